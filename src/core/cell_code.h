@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What a maze cell holds: its ground (floor or storage place) plus 2 for a box or 3 for the man.
+
+// std
+#include <cstdint>
+
+namespace kelmo {
+
+enum CellCode : std::int32_t {
+    Floor = 0,
+    Wall = 1,
+    Box = 2,
+    Man = 3,
+    Goal = 6,
+    BoxOnGoal = 8,
+    ManOnGoal = 9,
+};
+
+constexpr std::int32_t BoxWeight = 2; // a box adds 2 to its ground
+constexpr std::int32_t ManWeight = 3; // the man adds 3 to his ground
+
+constexpr bool holdsMan(std::int32_t code) {
+    return code == CellCode::Man || code == CellCode::ManOnGoal;
+}
+constexpr bool holdsBox(std::int32_t code) {
+    return code == CellCode::Box || code == CellCode::BoxOnGoal;
+}
+// Whether a box or the man may enter: bare floor or an empty storage place.
+constexpr bool isOpenGround(std::int32_t code) {
+    return code == CellCode::Floor || code == CellCode::Goal;
+}
+
+} // namespace kelmo

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#include "core/cell_grid.h"
+
+// std
+#include <algorithm>
+#include <stdexcept>
+
+namespace kelmo {
+
+std::int32_t& CellGrid::operator()(int column, int row) {
+    if (!contains(column, row))
+        throw std::out_of_range("cell (" + std::to_string(column) + ", " + std::to_string(row) +
+                                ") lies outside the maze grid");
+    return cells_[index(column, row)];
+}
+
+std::int32_t CellGrid::operator()(int column, int row) const {
+    return const_cast<CellGrid&>(*this)(column, row);
+}
+
+void CellGrid::fill(int width, int height, std::int32_t code) {
+    for (int c = 0; c < std::min(width, MaxUsedSize); ++c)
+        for (int r = 0; r < std::min(height, MaxUsedSize); ++r)
+            cells_[index(c, r)] = code;
+}
+
+std::string CellGrid::dump(int width, int height) const {
+    std::string text;
+    for (int r = 0; r < std::min(height, MaxUsedSize); ++r) {
+        for (int c = 0; c < std::min(width, MaxUsedSize); ++c) {
+            switch (cells_[index(c, r)]) {
+            case CellCode::Floor:
+                text += ' ';
+                break;
+            case CellCode::Wall:
+                text += '#';
+                break;
+            case CellCode::Box:
+                text += '$';
+                break;
+            case CellCode::Man:
+                text += '@';
+                break;
+            case CellCode::Goal:
+                text += '.';
+                break;
+            case CellCode::BoxOnGoal:
+                text += '*';
+                break;
+            case CellCode::ManOnGoal:
+                text += '+';
+                break;
+            default:
+                text += '?';
+                break;
+            }
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+} // namespace kelmo

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// Drawing the board: one picture at a cell, the full redraw with its status fields, and the
+// clearing of the board area.
+#include "ui/tkelmo.h"
+
+// own
+#include "files/number_text.h"
+#include "platform/time_of_day.h"
+
+namespace kelmo {
+namespace {
+
+// The picture a full redraw draws for a cell code; nullptr draws nothing.
+const TBitmap* pictureFor(const TKelmo& window, std::int32_t code) {
+    switch (code) {
+    case CellCode::Floor:
+        return &window.FloorImage;
+    case CellCode::Wall:
+        return &window.Images[WallImage];
+    case CellCode::Box:
+    case CellCode::BoxOnGoal:
+        return &window.Images[BoxImage];
+    case CellCode::Man:
+    case CellCode::ManOnGoal:
+        return &window.Images[ManLeftImage];
+    case CellCode::Goal:
+        return &window.Images[GoalImage];
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void TKelmo::DrawCell(const TBitmap& picture, int column, int row) {
+    Canvas.Draw(column * Game.TileWidth + Game.BoardLeft, row * Game.TileHeight + Game.BoardTop,
+                picture);
+}
+
+void TKelmo::Gamen() {
+    Edtstep->SetText(QString::fromStdString(IntToStr(Game.StepCount)));
+    // A different limit runs the step-limit handler here, before any cell is drawn.
+    Maxstep->SetText(QString::fromStdString(IntToStr(Game.StepLimit)));
+    LblMax->SetCaption(QString::fromStdString(IntToStr(Game.MazeCount)));
+    EdtPT->SetText(TimeToStr());
+    Game.PlayActive = true;
+    for (int c = 0; c < std::min(Game.GridWidth, CellGrid::MaxUsedSize); ++c)
+        for (int r = 0; r < std::min(Game.GridHeight, CellGrid::MaxUsedSize); ++r) {
+            const std::int32_t code = Game.MazeGrid(c, r);
+            if (const TBitmap* picture = pictureFor(*this, code)) DrawCell(*picture, c, r);
+            if (holdsMan(code)) {
+                Game.ManX = c;
+                Game.ManY = r;
+            }
+        }
+    Game.AskFileOnLoad = 0;
+}
+
+void TKelmo::cls() {
+    Canvas.PenColor = colors::SkyBlue;
+    Canvas.BrushColor = colors::SkyBlue;
+    Canvas.Rectangle(0, 0, 1280, 980);
+    // A win or a loss left its sound on the event channel; the theme's bump comes back.
+    oto3(Game.ThemeBumpSound[Game.ThemeNo]);
+}
+
+} // namespace kelmo

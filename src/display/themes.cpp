@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// Picture themes: loading a theme's pictures, choosing a theme, stepping to the next one.
+#include "ui/tkelmo.h"
+
+// own
+#include "display/theme_table.h"
+#include "files/game_paths.h"
+
+namespace kelmo {
+
+void TKelmo::BMPLoad() {
+    if (Game.ThemeNo < 1 || Game.ThemeNo > 7) return;
+    const Theme& theme = Themes[Game.ThemeNo];
+    const std::string folder = Dir(PictureFolder);
+    // A missing picture stops the load there: earlier slots hold the new theme already.
+    for (int slot = 0; slot <= GameOverImage; ++slot)
+        Images[slot].LoadFromFile(folder + theme.pictures[slot]);
+    FloorImage.LoadFromFile(folder + theme.pictures[FloorPicture]);
+    ImgT->Picture.LoadFromFile(folder + theme.pictures[PanelPicture]);
+    ImgT->PictureChanged();
+}
+
+void TKelmo::ChooseTheme(int themeNo) {
+    Game.ThemeNo = themeNo;
+    BMPLoad();
+    Game.MusicTrack = Themes[themeNo].music;
+    oto4(Game.MusicTrack);
+    oto2(Game.ThemePushSound[Game.ThemeNo]);
+    oto3(Game.ThemeBumpSound[Game.ThemeNo]);
+    Gamen();
+}
+
+void TKelmo::YouClick() {
+    Game.ThemeNo = Game.ThemeNo + 1;
+    if (Game.ThemeNo > Game.ThemeCount) Game.ThemeNo = 1;
+    BMPLoad();
+    oto2(Game.ThemePushSound[Game.ThemeNo]);
+    oto3(Game.ThemeBumpSound[Game.ThemeNo]);
+    Gamen();
+}
+
+} // namespace kelmo

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// The character tool: a second grid of colour codes drawn over the board, and the menu commands
+// that switch the editors' mouse handling. Drawing the grid hands the mouse back at once, so its
+// painting branch stays out of reach.
+#include "ui/tkelmo.h"
+
+// own
+#include "editor/editor_colours.h"
+#include "editor/editor_hit.h"
+
+// std
+#include <algorithm>
+
+namespace kelmo {
+
+void TKelmo::CharMouseDown(TMouseButton button, int x, int y) {
+    const EditorHit hit = editorHit(Game, x, y);
+    if (!hit.inside && Game.EditTool != 4) return;
+    const bool stored = CellGrid::contains(hit.column, hit.row);
+    if (button != TMouseButton::mbLeft) {
+        if (stored) Game.CharGrid(hit.column, hit.row) = 0;
+        Canvas.BrushColor = colors::Navy;
+    } else if (const auto colour = charPaintColour(Game.CharPaintCode)) {
+        if (stored) Game.CharGrid(hit.column, hit.row) = Game.CharPaintCode;
+        Canvas.BrushColor = qcolor(*colour);
+    }
+    Canvas.Rectangle(hit.sx, hit.sy, hit.sx + EditCell, hit.sy + EditCell);
+    if (Game.CharToolState == 4) {
+        cls();
+        Cwaku();
+    }
+}
+
+void TKelmo::Cwaku() {
+    if (Game.EditorKind != 2) return;
+    Game.EditCellWidth = EditCell;
+    Game.EditCellHeight = EditCell;
+    Canvas.PenColor = colors::Gray;
+    Canvas.BrushColor = colors::Green;
+    for (int c = 0; c < std::min(Game.GridWidth, CellGrid::MaxUsedSize); ++c)
+        for (int r = 0; r < std::min(Game.GridHeight, CellGrid::MaxUsedSize); ++r) {
+            Game.CellLeft = Game.BoardLeft + c * EditCell;
+            Game.CellTop = Game.BoardTop + r * EditCell;
+            if (const auto colour = charCellColour(Game.CharGrid(c, r)))
+                Canvas.BrushColor = qcolor(*colour);
+            Canvas.Rectangle(Game.CellLeft, Game.CellTop, Game.CellLeft + EditCell,
+                             Game.CellTop + EditCell);
+        }
+    Game.EditorKind = 0;
+}
+
+void TKelmo::createClick() {
+    Game.CharToolState = 1;
+    Game.EditArmed = 1;
+    Game.EditorKind = 2;
+    Cwaku();
+}
+
+void TKelmo::namesaveClick() {
+    if (Game.EditorKind != 1) return;
+    Game.CharToolState = 2;
+    Game.EditArmed = 0;
+    Game.EditorKind = 0;
+}
+
+void TKelmo::ccanselClick() {
+    Game.CharToolState = 4;
+    Game.EditArmed = 0;
+    Game.EditorKind = 0;
+}
+
+void TKelmo::N1Click() {
+    Game.CharToolState = 5;
+    Game.EditorKind = 1;
+    Game.EditArmed = 1;
+}
+
+} // namespace kelmo

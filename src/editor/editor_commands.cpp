@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// The maze editor's menu: choosing a tool (which opens the editor on the maze in play), a blank
+// new maze, and ending the editing by saving or reverting.
+#include "ui/tkelmo.h"
+
+// own
+#include "core/wrapping.h"
+#include "files/game_paths.h"
+#include "files/number_text.h"
+
+namespace kelmo {
+
+void TKelmo::OpenMazeEditor(int tool) {
+    Game.EditTool = tool;
+    Game.EditorKind = 1;
+    Game.EditArmed = 1;
+    Waku();
+}
+
+void TKelmo::MazeClick() {
+    OpenMazeEditor(1);
+}
+void TKelmo::ItemClick() {
+    OpenMazeEditor(2);
+}
+void TKelmo::ManClick() {
+    OpenMazeEditor(3);
+}
+void TKelmo::SizeClick() {
+    OpenMazeEditor(4);
+}
+void TKelmo::BashoClick() {
+    OpenMazeEditor(6);
+}
+
+void TKelmo::NewClick() {
+    Game.EditorKind = 1;
+    Game.GridWidth = 16;
+    Game.GridHeight = 16;
+    Game.NewMazePending = true;
+    Game.MazeGrid.fill(16, 16, CellCode::Floor);
+    Game.EditArmed = 1;
+    Game.EditTool = 1;
+    cls();
+    Waku();
+}
+
+void TKelmo::NsaveClick() {
+    Game.AskFileOnSave = 1;
+    Game.EditArmed = 0;
+    Game.StepCount = 0;
+    Game.ElapsedSeconds = 0;
+    UpDownMaze->SetPosition(Game.MazeNo);
+    edtMN->SetText(QString::fromStdString(IntToStr(Game.MazeNo)));
+    MSave();
+    Gamen();
+}
+
+void TKelmo::AutoExitClick() {
+    Game.AskFileOnSave = 0;
+    Game.EditArmed = 0;
+    Game.StepCount = 0;
+    Game.ElapsedSeconds = 0;
+    if (Game.NewMazePending) {
+        // A new maze takes the next free number; the settings are written before the maze.
+        Game.NewMazePending = false;
+        Game.MazeCount = wrappingAdd(Game.MazeCount, 1);
+        Game.MazeNo = Game.MazeCount;
+        Ssave();
+        Game.FilePath = mazePath(Game, Game.MazeNo);
+    }
+    PanelEdit->hide();
+    MSave();
+    Gamen();
+}
+
+void TKelmo::cancelClick() {
+    Game.NewMazePending = false;
+    BitInitClick();
+}
+
+} // namespace kelmo

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+// The maze editor's grid of 16 × 16 squares over the board, and the mouse presses that edit it.
+#include "ui/tkelmo.h"
+
+// own
+#include "editor/editor_colours.h"
+#include "editor/editor_hit.h"
+#include "files/number_text.h"
+
+// std
+#include <algorithm>
+
+namespace kelmo {
+void TKelmo::Waku() {
+    PanelEdit->show();
+    PanelEdit->SetCaption(QStringLiteral("編集番号\u3000") +
+                          QString::fromStdString(IntToStr(Game.MazeNo)));
+    if (Game.EditorKind != 1) return;
+    Game.EditCellWidth = EditCell;
+    Game.EditCellHeight = EditCell;
+    Canvas.PenColor = colors::Gray;
+    Canvas.BrushColor = colors::Green;
+    for (int c = 0; c < std::min(Game.GridWidth, CellGrid::MaxUsedSize); ++c)
+        for (int r = 0; r < std::min(Game.GridHeight, CellGrid::MaxUsedSize); ++r) {
+            Game.CellLeft = Game.BoardLeft + c * Game.EditCellWidth;
+            Game.CellTop = Game.BoardTop + r * Game.EditCellHeight;
+            if (const auto colour = mazeCellColour(Game.MazeGrid(c, r)))
+                Canvas.BrushColor = qcolor(*colour);
+            Canvas.Rectangle(Game.CellLeft, Game.CellTop, Game.CellLeft + Game.EditCellWidth,
+                             Game.CellTop + Game.EditCellHeight);
+        }
+}
+
+void TKelmo::FormMouseDown(TMouseButton button, Qt::KeyboardModifiers, int x, int y) {
+    if (Game.EditArmed == 0) return;
+    if (Game.EditorKind == 1)
+        MazeMouseDown(button, x, y);
+    else if (Game.EditorKind == 2)
+        CharMouseDown(button, x, y);
+}
+
+void TKelmo::MazeMouseDown(TMouseButton button, int x, int y) {
+    const EditorHit hit = editorHit(Game, x, y);
+    if (!hit.inside && Game.EditTool != 4) return;
+    // Presses beyond the grid's storage change no cell; the size stops at what it can hold.
+    const bool stored = CellGrid::contains(hit.column, hit.row);
+    if (button != TMouseButton::mbLeft) {
+        if (stored) Game.MazeGrid(hit.column, hit.row) = CellCode::Floor;
+        Canvas.BrushColor = colors::Navy;
+    } else {
+        switch (Game.EditTool) {
+        case 1:
+        case 2:
+        case 3:
+        case 6: {
+            const std::int32_t code = Game.EditTool == 1   ? CellCode::Wall
+                                      : Game.EditTool == 2 ? CellCode::Box
+                                      : Game.EditTool == 3 ? CellCode::Man
+                                                           : CellCode::Goal;
+            if (stored) Game.MazeGrid(hit.column, hit.row) = code;
+            Canvas.BrushColor = qcolor(*mazeCellColour(code));
+            break;
+        }
+        case 4:
+            Game.GridWidth = std::min(hit.column, CellGrid::MaxUsedSize);
+            Game.GridHeight = std::min(hit.row, CellGrid::MaxUsedSize);
+            Canvas.BrushColor = colors::Red;
+            break;
+        default:
+            break;
+        }
+    }
+    Canvas.Rectangle(hit.sx, hit.sy, hit.sx + EditCell, hit.sy + EditCell);
+    if (Game.EditTool == 4) {
+        cls();
+        Waku();
+    }
+}
+
+} // namespace kelmo

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "platform/edit.h"
+
+// own
+#include "platform/application.h"
+
+namespace kelmo {
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    setFrame(true);
+    connect(this, &QLineEdit::textEdited, this, [this] { changed(); });
+    restyle();
+}
+
+void TEdit::SetText(const QString& value) {
+    if (value == text()) return;
+    setText(value);
+    changed();
+}
+
+void TEdit::changed() {
+    // Each change notification is an event of its own: a failing handler ends only itself.
+    if (OnChange) runGuarded(OnChange);
+}
+
+void TEdit::SetFont(const TFont& font) {
+    setFont(font.qfont());
+    textColour_ = font.Color;
+    restyle();
+}
+
+void TEdit::SetColor(const QColor& background) {
+    background_ = background;
+    restyle();
+}
+
+void TEdit::restyle() {
+    setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 2px inset gray; "
+                                 "padding: 0px; }")
+                      .arg(background_.name(), textColour_.name()));
+}
+
+} // namespace kelmo

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "platform/file_dialog.h"
+
+// Qt
+#include <QFileDialog>
+#include <QStringList>
+
+namespace kelmo {
+namespace {
+
+TFileDialog::Answerer answerer;
+
+} // namespace
+
+QString qtFilterList(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList entries;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        entries << parts[i] + QStringLiteral(" (") + parts[i + 1] + QStringLiteral(")");
+    return entries.join(QStringLiteral(";;"));
+}
+
+TFileDialog::TFileDialog(QWidget* owner, Kind kind, const QString& filter)
+    : owner_(owner), kind_(kind), filter_(filter) {}
+
+void TFileDialog::SetAnswerer(Answerer a) {
+    answerer = std::move(a);
+}
+
+bool TFileDialog::Execute() {
+    if (answerer) {
+        const auto answer = answerer(*this);
+        if (!answer) return false;
+        FileName = *answer;
+        return true;
+    }
+    QFileDialog dialog(owner_);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(kind_ == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(qtFilterList(filter_));
+    if (!chosenFilter_.isEmpty()) dialog.selectNameFilter(chosenFilter_);
+    if (!FileName.isEmpty()) dialog.selectFile(FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    FileName = dialog.selectedFiles().constFirst();
+    chosenFilter_ = dialog.selectedNameFilter();
+    return true;
+}
+
+} // namespace kelmo

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The open and save dialogs. Execute shows the dialog modally and tells whether a file was
+// confirmed; FileName keeps the last confirmed name. The open dialog takes names of files that do
+// not exist, the save dialog replaces existing files without asking. Timers go on ticking.
+
+// Qt
+#include <QString>
+#include <QWidget>
+
+// std
+#include <functional>
+#include <optional>
+
+namespace kelmo {
+
+class TFileDialog {
+public:
+    enum class Kind { Open, Save };
+    TFileDialog(QWidget* owner, Kind kind, const QString& filter);
+
+    bool Execute();
+    QString FileName;
+    Kind kind() const { return kind_; }
+
+    // Test seam: while set, Execute asks this instead of a person; a name confirms, nullopt
+    // cancels.
+    using Answerer = std::function<std::optional<QString>(const TFileDialog&)>;
+    static void SetAnswerer(Answerer answerer);
+
+private:
+    QWidget* owner_;
+    Kind kind_;
+    QString filter_;       // as the layout writes it: description|pattern|description|pattern
+    QString chosenFilter_; // the entry confirmed last time
+};
+
+using TOpenDialog = TFileDialog;
+using TSaveDialog = TFileDialog;
+
+// "description|pattern|..." as Qt's "description (pattern);;..." list.
+QString qtFilterList(const QString& filter);
+
+} // namespace kelmo

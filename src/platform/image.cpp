@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "platform/image.h"
+
+// own
+#include "platform/application.h"
+
+// Qt
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kelmo {
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+void TImage::paintEvent(QPaintEvent*) {
+    if (Picture.Empty()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), Picture.image());
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        OnClick)
+        runGuarded(OnClick);
+}
+
+} // namespace kelmo

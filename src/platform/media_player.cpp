@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+#include "platform/media_player.h"
+
+// own
+#include "platform/run_time_error.h"
+#include "platform/text_file.h"
+
+// SDL
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+// std
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace kelmo {
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int BufferFrames = 1024; // about 23 ms: a sound starts with its key
+constexpr const char* DefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+constexpr int MixerChannels = 16;
+std::array<bool, MixerChannels> channelInUse{};
+
+// Each player keeps a mixer channel of its own for its lifetime.
+int acquireChannel() {
+    for (int i = 0; i < MixerChannels; ++i)
+        if (!channelInUse[i]) {
+            channelInUse[i] = true;
+            return i;
+        }
+    return MixerChannels - 1; // more players than the game ever makes share the last channel
+}
+const TMediaPlayer* musicOwner = nullptr; // the player whose MIDI holds the music stream
+
+// Opens the audio device once; without one the game runs silently.
+bool audioReady() {
+    static const bool ready = [] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+            Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferFrames) != 0) {
+            std::fprintf(stderr, "kelmo: no audio device (%s); playing silently\n", SDL_GetError());
+            return false;
+        }
+        Mix_AllocateChannels(MixerChannels);
+        const char* font = std::getenv("KELMO_SOUNDFONT");
+        Mix_SetSoundFonts(font && *font ? font : DefaultSoundFont);
+        return true;
+    }();
+    return ready;
+}
+
+bool isMidi(const std::string& path) {
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string::npos) return false;
+    std::string ext = path.substr(dot + 1);
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == "mid" || ext == "midi";
+}
+
+[[noreturn]] void cannotOpen(const std::string& path, const std::string& why) {
+    throw MediaPlayerError("サウンド ファイルを開けません: " + path +
+                           (why.empty() ? std::string() : " (" + why + ")"));
+}
+
+} // namespace
+
+TMediaPlayer::TMediaPlayer() : channel_(acquireChannel()) {}
+
+TMediaPlayer::~TMediaPlayer() {
+    Close();
+    channelInUse[channel_] = false;
+}
+
+bool TMediaPlayer::AudioAvailable() {
+    return audioReady();
+}
+
+void TMediaPlayer::Open() {
+    Close();
+    const std::string path = nativePath(resolveNameIgnoringCase(FileName));
+    if (!fileExists(path)) cannotOpen(path, "ファイルが見つかりません");
+    if (audioReady()) {
+        if (isMidi(path)) {
+            music_ = Mix_LoadMUS(path.c_str());
+            if (!music_) cannotOpen(path, Mix_GetError());
+        } else {
+            chunk_ = Mix_LoadWAV(path.c_str());
+            if (!chunk_) cannotOpen(path, Mix_GetError());
+        }
+    } else if (!std::ifstream(path, std::ios::binary).good()) {
+        cannotOpen(path, "読み込めません");
+    }
+    open_ = true;
+    played_ = false;
+    opened_ = path;
+}
+
+void TMediaPlayer::Play() {
+    if (!open_) throw MediaPlayerError("サウンド チャンネルにファイルが開かれていません");
+    played_ = true;
+    if (chunk_) {
+        // A sound played again starts from its beginning.
+        Mix_PlayChannel(channel_, chunk_, 0);
+    } else if (music_) {
+        if (musicOwner == this && Mix_PlayingMusic()) return;
+        Mix_PlayMusic(music_, 0);
+        musicOwner = this;
+    }
+}
+
+void TMediaPlayer::Close() {
+    if (chunk_) {
+        Mix_HaltChannel(channel_);
+        Mix_FreeChunk(chunk_);
+        chunk_ = nullptr;
+    }
+    if (music_) {
+        if (musicOwner == this) {
+            Mix_HaltMusic();
+            musicOwner = nullptr;
+        }
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
+    open_ = false;
+    played_ = false;
+}
+
+TMPModes TMediaPlayer::Mode() const {
+    if (!open_) return TMPModes::mpNotReady;
+    if (chunk_ && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_)
+        return TMPModes::mpPlaying;
+    if (music_ && musicOwner == this && Mix_PlayingMusic()) return TMPModes::mpPlaying;
+    return TMPModes::mpStopped;
+}
+
+} // namespace kelmo

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// A sound channel: holds one wave or standard MIDI file at a time. Open does all the file work;
+// Play only starts what is open and returns at once. Waves play on a mixer channel of their own,
+// so channels sound together; MIDI plays on the music stream through the General MIDI sound font.
+
+// std
+#include <string>
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace kelmo {
+
+enum class TMPModes { mpNotReady, mpStopped, mpPlaying, mpOpen };
+
+class TMediaPlayer {
+public:
+    TMediaPlayer();
+    ~TMediaPlayer();
+    TMediaPlayer(const TMediaPlayer&) = delete;
+    TMediaPlayer& operator=(const TMediaPlayer&) = delete;
+
+    std::string FileName;
+    bool Wait = false;
+    bool AutoRewind = true;
+    bool Visible = true; // the players are never shown; the flag is kept for the layout
+
+    void Open();  // MediaPlayerError when the file cannot be opened; the channel stays closed
+    void Play();  // MediaPlayerError when nothing is open
+    void Close(); // stops and closes; nothing happens when nothing is open
+    TMPModes Mode() const;
+
+    bool IsOpen() const { return open_; }
+    const std::string& OpenedFile() const { return opened_; }
+
+    // Whether sound reaches a device; false runs the game silently.
+    static bool AudioAvailable();
+
+private:
+    int channel_;
+    bool open_ = false;
+    bool played_ = false;
+    std::string opened_;
+    Mix_Chunk* chunk_ = nullptr;
+    Mix_Music* music_ = nullptr;
+};
+
+} // namespace kelmo

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+// Creating the window, start-up in its fixed order, and the exit commands.
+#include "ui/tkelmo.h"
+
+// own
+#include "display/theme_table.h"
+#include "platform/application.h"
+#include "sound/sound_table.h"
+
+// Qt
+#include <QDir>
+
+namespace kelmo {
+
+TKelmo::TKelmo() {
+    BuildLayout();
+    // Creating the window is an event of its own: a failing step ends start-up, and the window
+    // is shown all the same.
+    runGuarded([this] { FormCreate(); });
+}
+
+TKelmo::~TKelmo() {
+    for (TMediaPlayer* channel : {&Mply1, &MPly2, &MPly3, &MPly4})
+        channel->Close();
+}
+
+void TKelmo::FormCreate() {
+    Game.StartDir = QDir::currentPath().toStdString();
+    UpDownMaze->SetPosition(1);
+    edtMN->SetText(QStringLiteral("1"));
+    Game.LastImageIndex = 8;
+    Game.EditArmed = 0;
+    Game.MazeNo = 1;
+    Game.TileWidth = 48;
+    Game.TileHeight = 48;
+    Game.EditorKind = 1;
+    Game.CharToolState = 0;
+    Game.CharPaintCode = 0;
+    SetWidth(1280);
+    SetHeight(980);
+    SetTop(8);
+    SetLeft(8);
+    Game.BoardLeft = 32;
+    Game.BoardTop = 32;
+    Sload();
+    Game.NewMazePending = false;
+    Game.MusicOn = true;
+    Game.PlayActive = true;
+    Game.ThemeNo = 4;
+    Game.ThemeCount = 7;
+    Game.MusicTrack = 24;
+    Game.Unlimited = false;
+    FloorImage.SetSize(Game.TileWidth, Game.TileHeight);
+    for (int slot = 0; slot <= Game.LastImageIndex; ++slot)
+        Images[slot].SetSize(Game.TileWidth, Game.TileHeight);
+    Images[ClearedImage].SetSize(128, 72);
+    Images[GameOverImage].SetSize(128, 72);
+    ManImage = -1;
+    Game.GridWidth = 15;
+    Game.GridHeight = 15;
+    Game.MazeGrid.fill(15, 15, CellCode::Floor);
+    Game.CharGrid.fill(15, 15, 0);
+    PTim->SetInterval(1000);
+    Game.FirstTickDone = 0;
+    NTim->SetInterval(0);
+    Game.ElapsedSeconds = 0;
+    BMPLoad();
+    Game.SoundCount = 30;
+    for (TMediaPlayer* channel : {&Mply1, &MPly2, &MPly3, &MPly4})
+        channel->Visible = false;
+    for (int index = 1; index <= Game.SoundCount; ++index)
+        Game.SoundFiles[index] = SoundTable[index];
+    oto1(StartupSound);
+    song1();
+    oto2(6);
+    oto3(11);
+    Game.ThemeBumpSound = StartupBumpSounds;
+    Game.ThemePushSound = StartupPushSounds;
+    oto4(Game.MusicTrack);
+    BitInitClick();
+    startupComplete_ = true;
+}
+
+void TKelmo::Exit1Click() {
+    for (TMediaPlayer* channel : {&Mply1, &MPly2, &MPly3, &MPly4})
+        channel->Close();
+    for (int slot = 0; slot <= Game.LastImageIndex && slot < int(Images.size()); ++slot)
+        Images[slot].Release();
+    FloorImage.Release();
+    // Settings that were never read are not written over: a broken file stays for the player
+    // to see, rather than being replaced by numbers the game never had.
+    if (settingsRead_) Ssave();
+    Close();
+}
+
+} // namespace kelmo

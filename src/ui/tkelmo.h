@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The game's one window, Kelmo. All game behaviour lives in its methods; each method is defined in
+// the folder of its subsystem (the key handler in core/, the full redraw in display/, the maze
+// file in files/, ...). Handlers call each other directly.
+
+// own
+#include "core/game_state.h"
+#include "platform/bitmap.h"
+#include "platform/button.h"
+#include "platform/edit.h"
+#include "platform/file_dialog.h"
+#include "platform/form.h"
+#include "platform/group_box.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/media_player.h"
+#include "platform/menu.h"
+#include "platform/timer.h"
+#include "platform/up_down.h"
+
+// std
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace kelmo {
+
+// Slots of the image set.
+enum ImageSlot : int {
+    ClearedImage = 0,
+    ManLeftImage = 1,
+    ManUpImage = 2,
+    ManRightImage = 3,
+    ManDownImage = 4,
+    WallImage = 5,
+    BoxImage = 6,
+    GoalImage = 7,
+    GameOverImage = 8,
+};
+
+class TKelmo : public TForm {
+public:
+    // Builds the layout, binds every event and runs FormCreate.
+    TKelmo();
+    ~TKelmo() override;
+
+    GameState Game;
+
+    // Pictures: the image set, the floor tile and the slot showing the man's facing.
+    std::array<TBitmap, 9> Images;
+    TBitmap FloorImage;
+    int ManImage = -1; // a slot of Images; none until the first direction key
+
+    // Sound channels: step, push, bump/win/loss, music.
+    TMediaPlayer Mply1, MPly2, MPly3, MPly4;
+
+    // Components
+    TGroupBox* GroupBox1 = nullptr; // side panel
+    TPanel* PanelEdit = nullptr;
+    TTimer* NTim = nullptr;
+    TTimer* PTim = nullptr;
+    std::unique_ptr<TOpenDialog> OpenDlg;
+    std::unique_ptr<TSaveDialog> SaveDlg;
+
+    TGroupBox* GroupBox2 = nullptr; // title box
+    TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
+    TImage* ImgT = nullptr;
+    TGroupBox* GroupBox3 = nullptr; // maze and step panel
+    TEdit* edtMN = nullptr;
+    TUpDown* UpDownMaze = nullptr;
+    TLabel *LblM = nullptr, *LblMax = nullptr, *Label4 = nullptr, *Label7 = nullptr,
+           *Walkmax = nullptr;
+    TEdit* Edtstep = nullptr;
+    TEdit* Maxstep = nullptr;
+    TUpDown* UDStep = nullptr;
+    TLabel* LblStep = nullptr;
+    TButton* btnMugen = nullptr;
+    TLabel *Label8 = nullptr, *lblCheck = nullptr;
+    TBitBtn* BitInit = nullptr;
+    TGroupBox* GroupBox4 = nullptr; // clock panel
+    TLabel *Label5 = nullptr, *Label6 = nullptr;
+    TEdit *EdtNT = nullptr, *EdtPT = nullptr;
+    TButton* OutBtn = nullptr;
+    TButton* BtnMem = nullptr;
+
+    // Main menu
+    std::unique_ptr<TMenu> K1, AutoLD, Caractor, N2, K6, K2;
+    std::unique_ptr<TMenuItem> GmSV, GmLD, Simei, Exit1;
+    std::unique_ptr<TMenuItem> init, You, AutoChange, Disp;
+    std::unique_ptr<TMenuItem> Neko, Lady, Boys, Eruza, Santa, Ana, N3;
+    std::unique_ptr<TMenuItem> N6, N9, N10, N7, N8, N11, N12, N13, N14, imomusi1, N15, N16, N17,
+        SoundMenu, N18;
+    std::unique_ptr<TMenuItem> Maze, Item, Man, Size, New, Basho, Nsave, AutoExit, cancel;
+    std::unique_ptr<TMenuItem> create, namesave, overright, ccansel, N1;
+
+    // Start-up and shutdown
+    void FormCreate();
+    void Exit1Click();
+    void OutBtnClick() { Exit1Click(); }
+    void GroupBox2Click() { Exit1Click(); }
+    void Label1Click() { Exit1Click(); }
+
+    // Moves and pushes
+    void FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers shift);
+
+    // Restart, completion, game over
+    void BitInitClick();
+    void ImgTClick() { BitInitClick(); }
+    void Complete();
+    void GameOver();
+    void btnMugenClick();
+
+    // Maze and step-limit selectors
+    void UpDownMazeClick(TUpDown::Arrow arrow);
+    void edtMNChange();
+    void UDStepClick(TUpDown::Arrow arrow);
+    void MaxstepChange();
+    void BtnMemClick();
+
+    // Board drawing
+    void DrawCell(const TBitmap& picture, int column, int row);
+    void Gamen();
+    void cls();
+
+    // Picture themes
+    void BMPLoad();
+    void ChooseTheme(int themeNo);
+    void BoysClick() { ChooseTheme(1); }
+    void NekoClick() { ChooseTheme(2); }
+    void LadyClick() { ChooseTheme(3); }
+    void EruzaClick() { ChooseTheme(4); }
+    void SantaClick() { ChooseTheme(5); }
+    void AnaClick() { ChooseTheme(6); }
+    void N3Click() { ChooseTheme(7); }
+    void YouClick();
+
+    // Files
+    std::string Dir(const std::string& subPath) const;
+    void MLoad();
+    void MSave();
+    void Sload();
+    void Ssave();
+    void GmSVClick();
+    void GmLDClick();
+    void SimeiClick();
+
+    // Sound channels
+    void oto1(int index) { Prepare(Mply1, index); }
+    void oto2(int index) { Prepare(MPly2, index); }
+    void oto3(int index) { Prepare(MPly3, index); }
+    void oto4(int index) { Prepare(MPly4, index); }
+    void song1() { Mply1.Play(); }
+    void song2() { MPly2.Play(); }
+    void song3() { MPly3.Play(); }
+    void song4() { MPly4.Play(); }
+
+    // Background music
+    void PlayMenuTrack(int index);
+    void N6Click() { PlayMenuTrack(30); }
+    void N9Click() { PlayMenuTrack(19); }
+    void N10Click() { PlayMenuTrack(20); }
+    void N7Click() { PlayMenuTrack(21); }
+    void N8Click() { PlayMenuTrack(22); }
+    void N11Click() { PlayMenuTrack(23); }
+    void N12Click() { PlayMenuTrack(24); }
+    void N13Click() { PlayMenuTrack(25); }
+    void N14Click() { PlayMenuTrack(26); }
+    void N15Click() { PlayMenuTrack(27); }
+    void N16Click() { PlayMenuTrack(28); }
+    void SoundMenuClick() { PlayMenuTrack(29); }
+    void N18Click() { PlayMenuTrack(30); }
+    void AutoChangeClick();
+    void DispClick();
+
+    // The one-second timer
+    void PTimTimer();
+
+    // Maze editor
+    void Waku();
+    void FormMouseDown(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void MazeClick();
+    void ItemClick();
+    void ManClick();
+    void SizeClick();
+    void NewClick();
+    void BashoClick();
+    void NsaveClick();
+    void AutoExitClick();
+    void cancelClick();
+
+    // Character pixel tool
+    void Cwaku();
+    void createClick();
+    void namesaveClick();
+    void ccanselClick();
+    void N1Click();
+
+    // Whether start-up ran to its end; after a failed step the window stays safe but idle.
+    bool StartupComplete() const { return startupComplete_; }
+
+private:
+    void BuildLayout();
+    void BuildSidePanel();
+    void BuildMenus();
+    void BindEvents();
+    void Prepare(TMediaPlayer& channel, int index);
+    void OpenMazeEditor(int tool);
+    void MazeMouseDown(TMouseButton button, int x, int y);
+    void CharMouseDown(TMouseButton button, int x, int y);
+
+    bool startupComplete_ = false;
+    bool settingsRead_ = false; // the settings file was read at start-up
+};
+
+} // namespace kelmo

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// Every event of the window bound to its handler. Items left out here ("初期状態", "ぽんぽん",
+// "黄色いネズミ", "上書き保存") have no handler and do nothing when chosen.
+#include "ui/tkelmo.h"
+
+namespace kelmo {
+
+void TKelmo::BindEvents() {
+    OnKeyDown = [this](std::uint16_t& key, Qt::KeyboardModifiers shift) {
+        FormKeyDown(key, shift);
+    };
+    OnMouseDown = [this](TMouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+        FormMouseDown(button, shift, x, y);
+    };
+    PTim->OnTimer = [this] { PTimTimer(); };
+
+    GroupBox2->OnClick = [this] { GroupBox2Click(); };
+    Label1->OnClick = [this] { Label1Click(); };
+    ImgT->OnClick = [this] { ImgTClick(); };
+    OutBtn->OnClick = [this] { OutBtnClick(); };
+    BtnMem->OnClick = [this] { BtnMemClick(); };
+    edtMN->OnChange = [this] { edtMNChange(); };
+    UpDownMaze->OnClick = [this](TUpDown::Arrow arrow) { UpDownMazeClick(arrow); };
+    Maxstep->OnChange = [this] { MaxstepChange(); };
+    UDStep->OnClick = [this](TUpDown::Arrow arrow) { UDStepClick(arrow); };
+    btnMugen->OnClick = [this] { btnMugenClick(); };
+    BitInit->OnClick = [this] { BitInitClick(); };
+
+    const auto bind = [this](std::unique_ptr<TMenuItem>& item, void (TKelmo::*handler)()) {
+        item->OnClick = [this, handler] { (this->*handler)(); };
+    };
+    bind(GmSV, &TKelmo::GmSVClick);
+    bind(GmLD, &TKelmo::GmLDClick);
+    bind(Simei, &TKelmo::SimeiClick);
+    bind(Exit1, &TKelmo::Exit1Click);
+
+    bind(You, &TKelmo::YouClick);
+    bind(AutoChange, &TKelmo::AutoChangeClick);
+    bind(Disp, &TKelmo::DispClick);
+
+    bind(Neko, &TKelmo::NekoClick);
+    bind(Lady, &TKelmo::LadyClick);
+    bind(Boys, &TKelmo::BoysClick);
+    bind(Eruza, &TKelmo::EruzaClick);
+    bind(Santa, &TKelmo::SantaClick);
+    bind(Ana, &TKelmo::AnaClick);
+    bind(N3, &TKelmo::N3Click);
+
+    bind(N6, &TKelmo::N6Click);
+    bind(N9, &TKelmo::N9Click);
+    bind(N10, &TKelmo::N10Click);
+    bind(N7, &TKelmo::N7Click);
+    bind(N8, &TKelmo::N8Click);
+    bind(N11, &TKelmo::N11Click);
+    bind(N12, &TKelmo::N12Click);
+    bind(N13, &TKelmo::N13Click);
+    bind(N14, &TKelmo::N14Click);
+    bind(N15, &TKelmo::N15Click);
+    bind(N16, &TKelmo::N16Click);
+    bind(SoundMenu, &TKelmo::SoundMenuClick);
+    bind(N18, &TKelmo::N18Click);
+
+    bind(Maze, &TKelmo::MazeClick);
+    bind(Item, &TKelmo::ItemClick);
+    bind(Man, &TKelmo::ManClick);
+    bind(Size, &TKelmo::SizeClick);
+    bind(New, &TKelmo::NewClick);
+    bind(Basho, &TKelmo::BashoClick);
+    bind(Nsave, &TKelmo::NsaveClick);
+    bind(AutoExit, &TKelmo::AutoExitClick);
+    bind(cancel, &TKelmo::cancelClick);
+
+    bind(create, &TKelmo::createClick);
+    bind(namesave, &TKelmo::namesaveClick);
+    bind(ccansel, &TKelmo::ccanselClick);
+    bind(N1, &TKelmo::N1Click);
+}
+
+} // namespace kelmo

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the game, its content and its tests with AddressSanitizer and UndefinedBehaviorSanitizer,
+# then runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/ensure-packages.sh
+
+export QT_QPA_PLATFORM=offscreen
+export SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+build=build-asan
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELMO_SANITIZE=ON -DKELMO_BENCH=OFF
+cmake --build "$build"
+
+ctest --test-dir "$build" --output-on-failure -j2 "$@"

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+#include "game_window.h"
+
+// own
+#include "platform/application.h"
+#include "platform/file_dialog.h"
+
+// Qt
+#include <QDir>
+#include <QTest>
+
+// GoogleTest
+#include <gtest/gtest.h>
+
+namespace kelmo::testing {
+
+GameWindow::GameWindow(const std::function<void(PlayFolder&)>& prepare) {
+    if (prepare) prepare(folder_);
+    QDir::setCurrent(QString::fromStdString(folder_.path()));
+    TApplication::instance().setErrorSink(
+        [this](const std::string& text) { errors.push_back(text); });
+    TFileDialog::SetAnswerer([this](const TFileDialog&) -> std::optional<QString> {
+        ++dialogsShown;
+        if (dialogAnswers.empty()) {
+            ADD_FAILURE() << "a file dialog opened that the test did not expect";
+            return std::nullopt;
+        }
+        auto answer = dialogAnswers.front();
+        dialogAnswers.pop_front();
+        if (!answer) return std::nullopt;
+        return QString::fromStdString(*answer);
+    });
+    window_ = std::make_unique<TKelmo>();
+    window_->show();
+    QCoreApplication::processEvents();
+}
+
+GameWindow::~GameWindow() {
+    window_.reset();
+    TFileDialog::SetAnswerer(nullptr);
+    TApplication::instance().setErrorSink(nullptr);
+    QDir::setCurrent(QDir::tempPath());
+}
+
+void GameWindow::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != window_.get()) target = window_.get();
+    QTest::keyClick(target, key, modifiers);
+}
+
+void GameWindow::keys(const std::string& moves) {
+    for (char move : moves) {
+        switch (std::tolower(static_cast<unsigned char>(move))) {
+        case 'l':
+            key(Qt::Key_Left);
+            break;
+        case 'u':
+            key(Qt::Key_Up);
+            break;
+        case 'r':
+            key(Qt::Key_Right);
+            break;
+        case 'd':
+            key(Qt::Key_Down);
+            break;
+        default:
+            ADD_FAILURE() << "unknown move " << move;
+        }
+    }
+}
+
+void GameWindow::type(QWidget* edit, const std::string& text) {
+    edit->setFocus();
+    for (char c : text) {
+        if (c == '\b')
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, QString(QChar(c)));
+    }
+}
+
+QColor GameWindow::tileColour(int column, int row) const {
+    return pixel(32 + 48 * column + 24, 32 + 48 * row + 24);
+}
+
+QColor GameWindow::pixel(int x, int y) const {
+    return window_->Canvas.Pixel(x, y);
+}
+
+} // namespace kelmo::testing

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The game window on the offscreen platform, started in a fresh play folder, with error boxes
+// collected and file dialogs answered by the test.
+
+// own
+#include "play_folder.h"
+#include "ui/tkelmo.h"
+
+// Qt
+#include <QString>
+
+// std
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelmo::testing {
+
+class GameWindow {
+public:
+    // `prepare` writes the play folder before the window starts.
+    explicit GameWindow(const std::function<void(PlayFolder&)>& prepare = {});
+    ~GameWindow();
+
+    TKelmo& operator*() { return *window_; }
+    TKelmo* operator->() { return window_.get(); }
+    PlayFolder& folder() { return folder_; }
+    GameState& game() { return window_->Game; }
+
+    // Error box texts shown so far.
+    std::vector<std::string> errors;
+
+    // Answers for the next file dialogs, in order: a path confirms, nullopt cancels. A dialog
+    // without an answer left fails the test.
+    std::deque<std::optional<std::string>> dialogAnswers;
+    int dialogsShown = 0;
+
+    // Real key presses through the window's event handling.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void keys(const std::string& moves); // "lurd": arrow keys
+    // Types text into an edit box one keystroke at a time; backspaces with '\b'.
+    void type(QWidget* edit, const std::string& text);
+
+    // The retained board image's colour at a tile's centre.
+    QColor tileColour(int column, int row) const;
+    QColor pixel(int x, int y) const;
+
+    // The first tick of the one-second timer puts the board on the screen.
+    void tick() { window_->PTim->Tick(); }
+
+private:
+    PlayFolder folder_;
+    std::unique_ptr<TKelmo> window_;
+};
+
+} // namespace kelmo::testing

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// The test entry for window tests: one application for the whole run, offscreen and silent
+// unless the environment says otherwise.
+
+// own
+#include "platform/application.h"
+
+// GoogleTest
+#include <gtest/gtest.h>
+
+// Qt
+#include <QtGlobal>
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+    ::testing::InitGoogleTest(&argc, argv);
+    kelmo::TApplication application(argc, argv);
+    application.Title = QStringLiteral("Kelmo");
+    return RUN_ALL_TESTS();
+}
