@@ -20,6 +20,9 @@ public:
 
     QString Text() const { return text(); }
     void SetText(const QString& value);
+    // Shows a value that the game already holds, without running OnChange: for bringing the
+    // display in line after the value was set elsewhere.
+    void SetTextSilently(const QString& value) { setText(value); }
 
     void SetFont(const TFont& font);
     void SetColor(const QColor& background);

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: MIT
+// Walls fill their whole tile with a dark backing, so a run of wall tiles reads as one
+// solid barrier and the lighter boxes and figures stand out against it.
+// own
+#include "pictures.h"
+
+// std
+#include <cmath>
+
+namespace kelmo::paint {
+namespace {
+
+QPainterPath tilePath() {
+    QPainterPath path;
+    path.addRect(0, 0, 48, 48);
+    return path;
+}
+
+void drawIceBlock(Sketch& s, const Palette& c) {
+    const QColor ice(c.wall);
+    s.flat(tilePath(), c.wallBack);
+    s.rect({1.5, 1.5, 45, 45}, 5, ice, 1.2);
+    s.rect({7, 7, 34, 34}, 3, ice.lighter(108), 0);
+    s.line({4, 4.5}, {43, 4.5}, 1.6, alpha(Qt::white, 0.85)); // lit top and left rims
+    s.line({4.5, 4}, {4.5, 43}, 1.6, alpha(Qt::white, 0.7));
+    for (const qreal x : {12.0, 20.0})
+        s.line({x, 36}, {x + 16, 12}, 2.2, alpha(c.wallDetail, 0.55));
+    QPainterPath crack({33, 38});
+    crack.lineTo({36, 33});
+    crack.lineTo({34.5, 30});
+    crack.moveTo({36, 33});
+    crack.lineTo({40, 32});
+    s.stroke(crack, 0.7, alpha(QColor(c.wallBack), 0.8));
+    s.flat(starPath({13, 12}, 3, 0.8), Qt::white);
+}
+
+void drawFishBone(Sketch& s, const Palette& c) {
+    s.vertical(tilePath(), QColor(c.wall), QColor(c.wallBack));
+    s.stroke(roundRectPath({1, 1, 46, 46}, 3), 1.4, alpha(QColor(c.wall).lighter(140), 0.8));
+    s.stroke(roundRectPath({0.5, 0.5, 47, 47}, 3), 1, ink(c.wallBack));
+    const QColor bone(c.wallDetail);
+    for (qreal x = 15; x <= 31; x += 5.3) {
+        s.limb({x, 24}, {x + 2.5, 14}, 1.6, bone);
+        s.limb({x, 24}, {x + 2.5, 34}, 1.6, bone);
+    }
+    s.limb({9, 24}, {38, 24}, 2.2, bone);
+    s.shape(polygonPath({{37, 24}, {44, 16}, {42.5, 24}, {44, 32}}), bone); // tail fin
+    QPainterPath head({13, 24});
+    head.cubicTo({11, 15}, {5, 16}, {3.5, 24});
+    head.cubicTo({5, 32}, {11, 33}, {13, 24});
+    s.shape(head, bone);
+    s.flatEllipse({8.5, 22.5}, 1.5, 1.5, ink(c.wall));
+}
+
+void drawFusuma(Sketch& s, const Palette& c) {
+    const QColor wood(c.wallDetail), paper(c.wall);
+    s.flat(tilePath(), wood);
+    s.rect({0.5, 0.5, 47, 47}, 1, wood, 1);
+    s.vertical(roundRectPath({4.5, 4.5, 39, 39}, 0.5), paper.lighter(104), paper.darker(108));
+    for (const qreal x : {14.0, 24.0, 34.0})
+        s.line({x, 4}, {x, 44}, 1.4, wood.lighter(120));
+    for (const qreal y : {14.0, 24.0, 34.0})
+        s.line({4, y}, {44, y}, 1.4, wood.lighter(120));
+    s.line({4.5, 4.5}, {43.5, 4.5}, 1, ink(wood)); // the frame's shadow on the paper
+    s.line({4.5, 4.5}, {4.5, 43.5}, 1, ink(wood));
+    s.line({1.5, 1.5}, {46.5, 1.5}, 0.8, wood.lighter(150));
+}
+
+void drawFirTree(Sketch& s, const Palette& c) {
+    s.vertical(tilePath(), QColor(c.wallBack).lighter(120), QColor(c.wallBack));
+    s.flatEllipse({24, 46}, 22, 5, QColor(0xe8f0f8));
+    s.rect({21, 36, 6, 10}, 1, QColor(0x6d4428), 0.9);
+    const QColor needles(c.wall);
+    for (int tier = 0; tier < 3; ++tier) {
+        const qreal top = 1.5 + tier * 9.5, bottom = 21 + tier * 9, half = 10 + tier * 5.5;
+        QPainterPath branch({24, top});
+        branch.lineTo({24 + half, bottom});
+        branch.quadTo({24, bottom + 3}, {24 - half, bottom});
+        branch.closeSubpath();
+        s.shape(branch, needles.darker(100 + tier * 6));
+        QPainterPath cap({24, top + 0.5});
+        cap.lineTo({24 + half * 0.45, top + (bottom - top) * 0.45});
+        cap.quadTo({24, top + (bottom - top) * 0.6},
+                   {24 - half * 0.45, top + (bottom - top) * 0.45});
+        cap.closeSubpath();
+        s.shape(cap, c.wallDetail, 0.6);
+    }
+}
+
+void drawHouse(Sketch& s, const Palette& c) {
+    s.vertical(tilePath(), QColor(c.wallBack).lighter(115), QColor(c.wallBack));
+    s.flat(starPath({7, 7}, 2, 0.8), QColor(0xfff3b0));
+    s.rect({31, 3, 6, 12}, 0.5, QColor(0x8a3a2a), 0.9); // chimney
+    s.rect({5, 21, 38, 25}, 1, c.wall);
+    for (const qreal y : {26.0, 31.0, 36.0, 41.0})
+        s.line({5.6, y}, {42.4, y}, 0.7, ink(c.wall));
+    s.shape(polygonPath({{1, 23}, {24, 4}, {47, 23}}), QColor(0xc83232));
+    QPainterPath snowCap({3.5, 20.5});
+    snowCap.lineTo({24, 4});
+    snowCap.lineTo({44.5, 20.5});
+    snowCap.quadTo({38, 17}, {34, 19});
+    snowCap.quadTo({28, 13}, {22, 17});
+    snowCap.quadTo({12, 14}, {3.5, 20.5});
+    s.shape(snowCap, QColor(0xf6f9fc), 0.8);
+    s.rect({11, 27, 11, 10}, 1, c.wallDetail, 1);
+    s.line({16.5, 27.5}, {16.5, 36.5}, 1, ink(c.wall));
+    s.line({11.5, 32}, {21.5, 32}, 1, ink(c.wall));
+    s.rect({28, 29, 9, 17}, 1.5, QColor(0x6a3a22), 1); // door
+    s.flatEllipse({34.5, 38}, 0.9, 0.9, QColor(0xf0c040));
+}
+
+void drawClock(Sketch& s, const Palette& c) {
+    const QColor stone(c.wall), gold(c.wallDetail);
+    s.flat(tilePath(), c.wallBack);
+    s.rect({1, 1, 46, 46}, 4, stone, 1);
+    s.line({4, 3.5}, {44, 3.5}, 1.2, alpha(stone.lighter(150), 0.8));
+    s.ellipse({24, 24}, 17.5, 17.5, gold, 1.1);
+    s.ellipse({24, 24}, 14, 14, QColor(0xfff8ec), 1);
+    for (int hour = 0; hour < 12; ++hour) {
+        const QTransform turn = QTransform().rotate(30 * hour);
+        const qreal inner = hour % 3 ? 11.5 : 10;
+        s.line(QPointF(24, 24) + turn.map(QPointF(0, -inner)),
+               QPointF(24, 24) + turn.map(QPointF(0, -12.5)), hour % 3 ? 0.8 : 1.6, stone);
+    }
+    s.limb({24, 24}, {18.5, 19}, 1.6, stone.darker(120), false);
+    s.limb({24, 24}, {31, 17}, 1.1, stone.darker(120), false);
+    s.ellipse({24, 24}, 1.7, 1.7, gold, 0.7);
+    s.shape(polygonPath({{24, 2.5}, {26.5, 5.5}, {24, 8.5}, {21.5, 5.5}}), QColor(0xf27ea0), 0.7);
+    s.gloss({17, 16}, 6, 4, 0.5);
+}
+
+void drawTree(Sketch& s, const Palette& c) {
+    s.vertical(tilePath(), QColor(c.wallBack).lighter(112), QColor(c.wallBack));
+    QPainterPath trunk({18, 47});
+    trunk.quadTo({21.5, 36}, {20.5, 26});
+    trunk.lineTo({27.5, 26});
+    trunk.quadTo({26.5, 36}, {30, 47});
+    trunk.closeSubpath();
+    s.shape(trunk, c.wallDetail);
+    const QColor leaves(c.wall);
+    s.shape(blobPath({{12, 22}, {36, 22}, {17, 11}, {31, 11}, {24, 7}, {24, 20}}, 11, 10), leaves);
+    for (const QPointF& light : {QPointF(15, 9), QPointF(25, 5), QPointF(10, 19)})
+        s.flatEllipse(light, 4.5, 2.8, alpha(leaves.lighter(135), 0.8));
+    for (const QPointF& shade : {QPointF(32, 26), QPointF(20, 27), QPointF(38, 16)})
+        s.flatEllipse(shade, 4, 2.2, alpha(leaves.darker(125), 0.7));
+}
+
+} // namespace
+
+void drawWall(Sketch& s, const ThemeLook& theme) {
+    const Palette& c = theme.colours;
+    switch (theme.wall) {
+    case WallKind::IceBlock:
+        drawIceBlock(s, c);
+        break;
+    case WallKind::FishBone:
+        drawFishBone(s, c);
+        break;
+    case WallKind::Fusuma:
+        drawFusuma(s, c);
+        break;
+    case WallKind::FirTree:
+        drawFirTree(s, c);
+        break;
+    case WallKind::House:
+        drawHouse(s, c);
+        break;
+    case WallKind::Clock:
+        drawClock(s, c);
+        break;
+    case WallKind::Tree:
+        drawTree(s, c);
+        break;
+    }
+}
+
+} // namespace kelmo::paint

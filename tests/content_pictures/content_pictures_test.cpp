@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+// The generated picture folder: every file each theme loads is there, is a 24-bit bitmap of
+// the right size, and the board pieces of a theme can be told apart at a glance.
+// Qt
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+// std
+#include <array>
+#include <cmath>
+#include <ostream>
+#include <string>
+
+// GoogleTest
+#include <gtest/gtest.h>
+
+namespace {
+
+// The picture files of each theme, in loading order: completion, man left, up, right, down,
+// wall, box, goal, game over, floor, side panel.
+struct ThemeFiles {
+    int theme;
+    std::array<const char*, 11> files;
+};
+
+constexpr std::array<ThemeFiles, 7> themeFiles{{
+    {1,
+     {"Champ.bmp", "Lme.bmp", "Ume.bmp", "Rme.bmp", "Dme.bmp", "ice.bmp", "ni.bmp", "PL.bmp",
+      "Bad.bmp", "back.bmp", "Purikyua.bmp"}},
+    {2,
+     {"Champ.bmp", "CatLeft.bmp", "CatUp.bmp", "CatRight.bmp", "CatDown.bmp", "FishBone.bmp",
+      "FishCan.bmp", "GLocate.bmp", "Bad.bmp", "GBack.bmp", "neko.bmp"}},
+    {3,
+     {"Champ.bmp", "BacL.bmp", "BacU.bmp", "BacR.bmp", "BacD.bmp", "Fusm.bmp", "Tans.bmp", "RL.bmp",
+      "Bad.bmp", "RB.bmp", "Purikyua.bmp"}},
+    {4,
+     {"Champ.bmp", "ErzaL.bmp", "ErzaU.bmp", "ErzaR.bmp", "ErzaD.bmp", "mominoki.bmp", "yuki.bmp",
+      "Pl.bmp", "Bad.bmp", "Back.bmp", "AnaYuki.bmp"}},
+    {5,
+     {"Champ.bmp", "SantaL.bmp", "SantaU.bmp", "SantaR.bmp", "SantaD.bmp", "House.bmp",
+      "present.bmp", "PL.bmp", "Bad.bmp", "Back.bmp", "neko.bmp"}},
+    {6,
+     {"Champ.bmp", "AnaL.bmp", "AnaU.bmp", "AnaR.bmp", "AnaD.bmp", "AnaTokei.bmp",
+      "Anakakigori.bmp", "AnaLocate.bmp", "Bad.bmp", "AnaBack.bmp", "AnaGirl.bmp"}},
+    {7,
+     {"Champ.bmp", "MeiL.bmp", "MeiU.bmp", "MeiR.bmp", "MeiD.bmp", "Totoro.bmp", "Makrokrosuke.bmp",
+      "GreenLocate.bmp", "Bad.bmp", "BackGreen.bmp", "nekoBas.bmp"}},
+}};
+
+// Names the theme in failure messages instead of dumping the row's bytes.
+void PrintTo(const ThemeFiles& row, std::ostream* out) {
+    *out << "theme " << row.theme;
+}
+
+enum { Cleared = 0, Wall = 5, Box = 6, GameOver = 8, Floor = 9, Panel = 10 };
+
+QSize expectedSize(int slot) {
+    if (slot == Cleared || slot == GameOver) return {128, 72};
+    if (slot == Panel) return {121, 81};
+    return {48, 48};
+}
+
+// The game looks a name up exactly first, then without regard to letter case.
+QString resolve(const QString& name) {
+    const QDir folder(KELMO_PLAY_TEMPLATE "/Bmp");
+    if (folder.exists(name)) return folder.filePath(name);
+    for (const QString& entry : folder.entryList(QDir::Files))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder.filePath(entry);
+    return {};
+}
+
+struct MeanColour {
+    double r = 0, g = 0, b = 0;
+    double distance(const MeanColour& o) const {
+        return std::sqrt((r - o.r) * (r - o.r) + (g - o.g) * (g - o.g) + (b - o.b) * (b - o.b));
+    }
+};
+
+MeanColour meanColour(const QString& path) {
+    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    MeanColour mean;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            mean.r += qRed(pixel);
+            mean.g += qGreen(pixel);
+            mean.b += qBlue(pixel);
+        }
+    const double count = double(image.width()) * image.height();
+    return {mean.r / count, mean.g / count, mean.b / count};
+}
+
+class ThemePictures : public testing::TestWithParam<ThemeFiles> {};
+
+TEST_P(ThemePictures, EveryFileIsAPlain24BitBitmapOfItsSize) {
+    for (int slot = 0; slot < 11; ++slot) {
+        const QString name = GetParam().files[slot];
+        SCOPED_TRACE(name.toStdString());
+        const QString path = resolve(name);
+        ASSERT_FALSE(path.isEmpty()) << "missing from Bmp/";
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(54);
+        ASSERT_EQ(header.size(), 54);
+        EXPECT_EQ(header.left(2), QByteArray("BM"));
+        EXPECT_EQ(quint8(header[28]) | quint8(header[29]) << 8, 24) << "bits per pixel";
+        EXPECT_EQ(header.mid(30, 4), QByteArray(4, '\0')) << "compression";
+        const QImage image(path, "BMP");
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), expectedSize(slot));
+    }
+}
+
+// Players must tell walls, boxes and the floor apart; a mix-up of colours in a theme's
+// palette, or a piece drawn on the wrong background, shows up here.
+TEST_P(ThemePictures, WallBoxAndFloorDifferClearly) {
+    constexpr double clearDifference = 40; // distance of mean RGB colours, 0..441
+    const auto mean = [&](int slot) { return meanColour(resolve(GetParam().files[slot])); };
+    const MeanColour wall = mean(Wall), box = mean(Box), floor = mean(Floor);
+    EXPECT_GT(wall.distance(box), clearDifference) << "wall against box";
+    EXPECT_GT(wall.distance(floor), clearDifference) << "wall against floor";
+    EXPECT_GT(box.distance(floor), clearDifference / 2) << "box against floor";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllThemes, ThemePictures, testing::ValuesIn(themeFiles),
+                         [](const testing::TestParamInfo<ThemeFiles>& info) {
+                             return "Theme" + std::to_string(info.param.theme);
+                         });
+
+} // namespace

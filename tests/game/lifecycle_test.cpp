@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+// Restart, completion with its recorded result, and game over.
+
+// own
+#include "game_window.h"
+
+// GoogleTest
+#include <gtest/gtest.h>
+
+namespace kelmo::testing {
+namespace {
+
+// Solved by one push to the right: three steps with the walk "rr" before it.
+const std::vector<std::string> OnePush = {"#######", "#@  $.#", "#######"};
+
+GameWindow startOn(const std::vector<std::string>& rows, int limit) {
+    return GameWindow([&](PlayFolder& folder) { folder.writeMaze(1, rows, limit); });
+}
+
+struct CompletionCase {
+    const char* name;
+    int limit;
+    bool unlimited;
+    int fileLimitAfter; // the maze file's step limit afterwards
+};
+
+class Completion : public ::testing::TestWithParam<CompletionCase> {};
+
+TEST_P(Completion, RecordsOnlyAResultBelowTheLimit) {
+    const CompletionCase& c = GetParam();
+    auto window = startOn(OnePush, c.limit);
+    window.tick();
+    if (c.unlimited) window->btnMugen->click();
+    window.keys("rrr");
+    EXPECT_FALSE(window.game().PlayActive);
+    EXPECT_EQ(window.pixel(240 + 64, 200 + 36), PlayFolder::pictureColour("\\Champ.bmp"));
+    EXPECT_EQ(window->MPly3.OpenedFile(), window.folder().file("音源/Joycrowd.wav"));
+    EXPECT_EQ(window->MPly4.Mode(), TMPModes::mpStopped) << "the music is prepared, not played";
+    EXPECT_EQ(window.folder().readNumbers("data/M1.mzf"), mazeRecord(OnePush, c.fileLimitAfter, 1))
+        << "the file keeps the layout before play";
+    EXPECT_EQ(window.game().StepLimit, c.fileLimitAfter);
+    EXPECT_EQ(window.game().StepCount, 0);
+    EXPECT_FALSE(window.game().Unlimited);
+    EXPECT_EQ(window->Edtstep->Text(), QStringLiteral("3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Completion,
+                         ::testing::Values(CompletionCase{"Fewer", 150, false, 3},
+                                           CompletionCase{"Equal", 3, false, 3},
+                                           CompletionCase{"MoreButUnlimited", 2, true, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Completion, ARestartLoadsTheNewLimit) {
+    auto window = startOn(OnePush, 150);
+    window.tick();
+    window.keys("rrr");
+    EXPECT_EQ(window->Maxstep->Text(), QStringLiteral("3"));
+    window->BitInit->click();
+    EXPECT_EQ(window.game().StepLimit, 3);
+    EXPECT_EQ(window->UDStep->Position(), 100) << "the up-down keeps within its range";
+    EXPECT_EQ(window.game().MazeGrid(1, 1), CellCode::Man);
+}
+
+TEST(Completion, ActsOnceUntilTheNextRedraw) {
+    auto window = startOn(OnePush, 150);
+    window.tick();
+    window.keys("rrr");
+    const auto file = window.folder().readText("data/M1.mzf");
+    window->oto3(13);
+    window.game().StepCount = 1;
+    window->Complete();
+    window->GameOver();
+    EXPECT_EQ(window->MPly3.OpenedFile(), window.folder().file("音源/Ahh!.wav"));
+    EXPECT_EQ(window.folder().readText("data/M1.mzf"), file);
+}
+
+TEST(Completion, TheWinSoundStaysUntilTheNextClear) {
+    auto window = startOn({"########", "#@  $.##", "########"}, 150);
+    window.tick();
+    window.keys("rrr");
+    window.key(Qt::Key_Up); // the grid was reloaded: the man's old cell holds no man
+    window->BitInit->click();
+    EXPECT_EQ(window->MPly3.OpenedFile(), window.folder().file("音源/Ahh!.wav"));
+}
+
+TEST(Completion, AMazeWithoutAFileIsCreatedFromTheSolvedGrid) {
+    auto window = startOn(OnePush, 150);
+    // Maze 2 has no file: the restart keeps maze 1's grid in memory under number 2.
+    window.game().MazeNo = 2;
+    window->BitInit->click();
+    ASSERT_EQ(window->edtMN->Text(), QStringLiteral("2"));
+    window.tick();
+    window.keys("rrr");
+    ASSERT_TRUE(window.folder().exists("data/M2.mzf"));
+    const auto record = window.folder().readNumbers("data/M2.mzf");
+    EXPECT_EQ(record[1], 3);
+    EXPECT_EQ(record[2], 2);
+    EXPECT_EQ(record[5 + 5 * 3 + 1], BoxOnGoal) << "the solved position";
+}
+
+TEST(GameOver, ShowsItsPictureAndLossSoundOnce) {
+    auto window = startOn(OnePush, 100);
+    window.tick();
+    window.game().StepLimit = 1;
+    window.keys("rr");
+    EXPECT_FALSE(window.game().PlayActive);
+    EXPECT_EQ(window.game().StepCount, 2);
+    EXPECT_EQ(window.game().StoredCount, 0);
+    EXPECT_EQ(window->MPly3.OpenedFile(), window.folder().file("音源/Loslevel.wav"));
+    EXPECT_EQ(window->MPly4.Mode(), TMPModes::mpStopped);
+    window.tick();
+    EXPECT_EQ(window->MPly4.Mode(), TMPModes::mpStopped) << "no music while the game has ended";
+    window->BitInit->click();
+    window.tick();
+    EXPECT_EQ(window->MPly4.Mode(), TMPModes::mpPlaying);
+}
+
+TEST(Restart, AStepLimitTextThatIsNoNumberStopsTheRestart) {
+    auto window = startOn(OnePush, 100);
+    window.tick();
+    window.keys("r");
+    window->Maxstep->setText(QStringLiteral("abc"));
+    window->BitInit->click();
+    ASSERT_EQ(window.errors.size(), 1u);
+    EXPECT_EQ(window.errors[0], "'abc' は整数ではありません.");
+    EXPECT_EQ(window.game().StepCount, 0) << "counters are reset before the failure";
+    EXPECT_EQ(window->Edtstep->Text(), QStringLiteral("1")) << "the board is not redrawn";
+}
+
+TEST(Restart, KeepsTheGridInMemoryWhenTheMazeHasNoFile) {
+    auto window = startOn(OnePush, 100);
+    window.tick();
+    window.keys("r");
+    window.folder().remove("data/M1.mzf");
+    window->ImgT->OnClick();
+    EXPECT_EQ(window.game().MazeGrid(2, 1), CellCode::Man);
+    EXPECT_EQ(window.game().StepCount, 0);
+    EXPECT_EQ(window.game().ManX, 2);
+}
+
+} // namespace
+} // namespace kelmo::testing

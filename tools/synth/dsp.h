@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// std
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
+
+namespace synth {
+
+// splitmix64: the same seed gives the same noise on every machine and compiler.
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; } // 0..1
+    double bipolar() { return 2.0 * uniform() - 1.0; }                         // -1..1
+
+private:
+    std::uint64_t state_;
+};
+
+struct Point {
+    double t = 0;
+    double v = 0;
+};
+
+// Piecewise-linear value at time t; holds the first and last values outside the points.
+inline double valueAt(const std::vector<Point>& points, double t, double fallback) {
+    if (points.empty()) return fallback;
+    if (t <= points.front().t) return points.front().v;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (t < points[i].t) {
+            const Point& a = points[i - 1];
+            const Point& b = points[i];
+            return a.v + (b.v - a.v) * (t - a.t) / (b.t - a.t);
+        }
+    }
+    return points.back().v;
+}
+
+// Audio-EQ-cookbook biquad, transposed direct form II.
+class Biquad {
+public:
+    enum class Kind { LowPass, HighPass, BandPass, Peak };
+    void set(Kind kind, double freq, double q, double gainDb, double rate) {
+        const double w = 2.0 * std::numbers::pi * std::min(freq, 0.45 * rate) / rate;
+        const double alpha = std::sin(w) / (2.0 * q);
+        const double c = std::cos(w);
+        const double a = std::pow(10.0, gainDb / 40.0);
+        double b0 = 0, b1 = 0, b2 = 0, a0 = 1, a1 = 0, a2 = 0;
+        switch (kind) {
+        case Kind::LowPass:
+            b0 = (1 - c) / 2, b1 = 1 - c, b2 = b0, a0 = 1 + alpha, a1 = -2 * c, a2 = 1 - alpha;
+            break;
+        case Kind::HighPass:
+            b0 = (1 + c) / 2, b1 = -(1 + c), b2 = b0, a0 = 1 + alpha, a1 = -2 * c, a2 = 1 - alpha;
+            break;
+        case Kind::BandPass:
+            b0 = alpha, b1 = 0, b2 = -alpha, a0 = 1 + alpha, a1 = -2 * c, a2 = 1 - alpha;
+            break;
+        case Kind::Peak:
+            b0 = 1 + alpha * a, b1 = -2 * c, b2 = 1 - alpha * a;
+            a0 = 1 + alpha / a, a1 = -2 * c, a2 = 1 - alpha / a;
+            break;
+        }
+        b0_ = b0 / a0, b1_ = b1 / a0, b2_ = b2 / a0, a1_ = a1 / a0, a2_ = a2 / a0;
+    }
+    double process(double x) {
+        const double y = b0_ * x + z1_;
+        z1_ = b1_ * x - a1_ * y + z2_;
+        z2_ = b2_ * x - a2_ * y;
+        return y;
+    }
+
+private:
+    double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0, z1_ = 0, z2_ = 0;
+};
+
+// Two-pole formant resonator with unity gain at 0 Hz, so a cascade keeps the voice's natural tilt.
+class Resonator {
+public:
+    void set(double freq, double bandwidth, double rate) {
+        const double r = std::exp(-std::numbers::pi * bandwidth / rate);
+        c_ = -r * r;
+        b_ = 2.0 * r * std::cos(2.0 * std::numbers::pi * freq / rate);
+        a_ = 1.0 - b_ - c_;
+    }
+    double process(double x) {
+        const double y = a_ * x + b_ * y1_ + c_ * y2_;
+        y2_ = y1_;
+        y1_ = y;
+        return y;
+    }
+
+private:
+    double a_ = 1, b_ = 0, c_ = 0, y1_ = 0, y2_ = 0;
+};
+
+} // namespace synth
