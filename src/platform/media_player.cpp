@@ -13,7 +13,9 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace kelmo {
 namespace {
@@ -61,6 +63,31 @@ bool isMidi(const std::string& path) {
     return ext == "mid" || ext == "midi";
 }
 
+// The music a channel closed last, kept loaded: preparing the same tune again (every win and loss
+// re-prepares the music) then costs a file check instead of reloading the sound font.
+struct SpareMusic {
+    std::string path;
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    Mix_Music* music = nullptr;
+} spare;
+
+void keepAsSpare(const std::string& path, Mix_Music* music) {
+    if (spare.music) Mix_FreeMusic(spare.music);
+    std::error_code ec;
+    spare = {path, std::filesystem::last_write_time(path, ec), std::filesystem::file_size(path, ec),
+             music};
+}
+
+Mix_Music* takeSpare(const std::string& path) {
+    std::error_code ec;
+    if (!spare.music || spare.path != path ||
+        spare.written != std::filesystem::last_write_time(path, ec) ||
+        spare.size != std::filesystem::file_size(path, ec))
+        return nullptr;
+    return std::exchange(spare.music, nullptr);
+}
+
 [[noreturn]] void cannotOpen(const std::string& path, const std::string& why) {
     throw MediaPlayerError("サウンド ファイルを開けません: " + path +
                            (why.empty() ? std::string() : " (" + why + ")"));
@@ -85,7 +112,8 @@ void TMediaPlayer::Open() {
     if (!fileExists(path)) cannotOpen(path, "ファイルが見つかりません");
     if (audioReady()) {
         if (isMidi(path)) {
-            music_ = Mix_LoadMUS(path.c_str());
+            music_ = takeSpare(path);
+            if (!music_) music_ = Mix_LoadMUS(path.c_str());
             if (!music_) cannotOpen(path, Mix_GetError());
         } else {
             chunk_ = Mix_LoadWAV(path.c_str());
@@ -95,13 +123,11 @@ void TMediaPlayer::Open() {
         cannotOpen(path, "読み込めません");
     }
     open_ = true;
-    played_ = false;
     opened_ = path;
 }
 
 void TMediaPlayer::Play() {
     if (!open_) throw MediaPlayerError("サウンド チャンネルにファイルが開かれていません");
-    played_ = true;
     if (chunk_) {
         // A sound played again starts from its beginning.
         Mix_PlayChannel(channel_, chunk_, 0);
@@ -123,11 +149,11 @@ void TMediaPlayer::Close() {
             Mix_HaltMusic();
             musicOwner = nullptr;
         }
-        Mix_FreeMusic(music_);
+        keepAsSpare(opened_, music_);
         music_ = nullptr;
     }
     open_ = false;
-    played_ = false;
+    opened_.clear();
 }
 
 TMPModes TMediaPlayer::Mode() const {

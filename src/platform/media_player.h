@@ -40,7 +40,6 @@ public:
 private:
     int channel_;
     bool open_ = false;
-    bool played_ = false;
     std::string opened_;
     Mix_Chunk* chunk_ = nullptr;
     Mix_Music* music_ = nullptr;

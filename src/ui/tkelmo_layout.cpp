@@ -77,7 +77,6 @@ void TKelmo::BuildSidePanel() {
     GroupBox1->SetColor(colors::SkyBlue);
     GroupBox1->SetFlat(true);
     GroupBox1->SetFont(look(Gothic, 12, false, colors::White));
-    GroupBox1->setCursor(Qt::PointingHandCursor);
     place(GroupBox1, 936, 0, 157, 886);
     new RightEdgeDock(Client(), GroupBox1);
     const TFont panelFont = GroupBox1->Font();

@@ -177,11 +177,10 @@ TEST_P(BrokenStartup, ShowsTheErrorAndLeavesASafeWindow) {
     window->UpDownMaze->Press(TUpDown::Arrow::Next);
     window->UDStep->Press(TUpDown::Arrow::Next);
     window.tick();
-    const std::string settings = window.folder().readText("data/S.txt");
     window->Exit1->Click();
-    if (std::string(GetParam().name) == "SettingsMissing")
+    if (std::string(GetParam().name) == "SettingsMissing") {
         EXPECT_FALSE(window.folder().exists("data/S.txt")) << "unread settings stay unwritten";
-    SUCCEED() << settings;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
