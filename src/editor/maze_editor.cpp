@@ -9,8 +9,29 @@
 
 // std
 #include <algorithm>
+#include <optional>
 
 namespace kelmo {
+namespace {
+
+// The code a left press writes with each maze tool; none with the size tool or before a tool.
+std::optional<std::int32_t> toolCode(std::int32_t tool) {
+    switch (tool) {
+    case 1:
+        return CellCode::Wall;
+    case 2:
+        return CellCode::Box;
+    case 3:
+        return CellCode::Man;
+    case 6:
+        return CellCode::Goal;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 void TKelmo::Waku() {
     PanelEdit->show();
     PanelEdit->SetCaption(QStringLiteral("編集番号\u3000") +
@@ -47,29 +68,15 @@ void TKelmo::MazeMouseDown(TMouseButton button, int x, int y) {
     if (button != TMouseButton::mbLeft) {
         if (stored) Game.MazeGrid(hit.column, hit.row) = CellCode::Floor;
         Canvas.BrushColor = colors::Navy;
-    } else {
-        switch (Game.EditTool) {
-        case 1:
-        case 2:
-        case 3:
-        case 6: {
-            const std::int32_t code = Game.EditTool == 1   ? CellCode::Wall
-                                      : Game.EditTool == 2 ? CellCode::Box
-                                      : Game.EditTool == 3 ? CellCode::Man
-                                                           : CellCode::Goal;
-            if (stored) Game.MazeGrid(hit.column, hit.row) = code;
-            Canvas.BrushColor = qcolor(*mazeCellColour(code));
-            break;
-        }
-        case 4:
-            Game.GridWidth = std::min(hit.column, CellGrid::MaxUsedSize);
-            Game.GridHeight = std::min(hit.row, CellGrid::MaxUsedSize);
-            Canvas.BrushColor = colors::Red;
-            break;
-        default:
-            break;
-        }
+    } else if (const auto code = toolCode(Game.EditTool)) {
+        if (stored) Game.MazeGrid(hit.column, hit.row) = *code;
+        Canvas.BrushColor = qcolor(*mazeCellColour(*code));
+    } else if (Game.EditTool == 4) {
+        Game.GridWidth = std::min(hit.column, CellGrid::MaxUsedSize);
+        Game.GridHeight = std::min(hit.row, CellGrid::MaxUsedSize);
+        Canvas.BrushColor = colors::Red;
     }
+    // With no tool the square takes the fill colour last used.
     Canvas.Rectangle(hit.sx, hit.sy, hit.sx + EditCell, hit.sy + EditCell);
     if (Game.EditTool == 4) {
         cls();

@@ -59,8 +59,8 @@ public:
     // Components
     TGroupBox* GroupBox1 = nullptr; // side panel
     TPanel* PanelEdit = nullptr;
-    TTimer* NTim = nullptr;
-    TTimer* PTim = nullptr;
+    std::unique_ptr<TTimer> NTim;
+    std::unique_ptr<TTimer> PTim;
     std::unique_ptr<TOpenDialog> OpenDlg;
     std::unique_ptr<TSaveDialog> SaveDlg;
 

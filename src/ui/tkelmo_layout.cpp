@@ -63,10 +63,10 @@ void TKelmo::BuildLayout() {
     PanelEdit->setFont(formFont.qfont());
     PanelEdit->hide();
 
-    NTim = new TTimer(this, 1000);
+    NTim = std::make_unique<TTimer>(this, 1000);
     OpenDlg = std::make_unique<TOpenDialog>(this, TFileDialog::Kind::Open, OpenFilter);
     SaveDlg = std::make_unique<TSaveDialog>(this, TFileDialog::Kind::Save, SaveFilter);
-    PTim = new TTimer(this, 1000);
+    PTim = std::make_unique<TTimer>(this, 1000);
 
     BuildMenus();
     BindEvents();

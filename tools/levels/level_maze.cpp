@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+#include "level_maze.h"
+
+// std
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+namespace kelmo {
+namespace {
+
+struct Notation {
+    char symbol;
+    CellCode code;
+};
+
+constexpr std::array<Notation, 7> Notations{{
+    {' ', CellCode::Floor},
+    {'#', CellCode::Wall},
+    {'$', CellCode::Box},
+    {'@', CellCode::Man},
+    {'.', CellCode::Goal},
+    {'*', CellCode::BoxOnGoal},
+    {'+', CellCode::ManOnGoal},
+}};
+
+CellCode codeOf(char symbol) {
+    for (const Notation& n : Notations)
+        if (n.symbol == symbol) return n.code;
+    return CellCode::Floor;
+}
+
+int widthOf(const TextLevel& level) {
+    std::size_t width = 0;
+    for (const std::string& row : level.rows)
+        width = std::max(width, row.size());
+    return static_cast<int>(width);
+}
+
+char charAt(const TextLevel& level, int x, int y) {
+    const std::string& row = level.rows[y];
+    return x < static_cast<int>(row.size()) ? row[x] : ' ';
+}
+
+// Whether the man can walk from his cell to the edge of the level's rectangle.
+bool manReachesEdge(const TextLevel& level, int width, int height, int manX, int manY) {
+    std::vector<char> seen(std::size_t(width) * height, 0);
+    std::vector<std::pair<int, int>> queue{{manX, manY}};
+    seen[std::size_t(manY) * width + manX] = 1;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const auto [x, y] = queue[i];
+        if (x == 0 || y == 0 || x == width - 1 || y == height - 1) return true;
+        for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+            const int nx = x + dx, ny = y + dy;
+            char& mark = seen[std::size_t(ny) * width + nx];
+            if (mark || charAt(level, nx, ny) == '#') continue;
+            mark = 1;
+            queue.emplace_back(nx, ny);
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::string levelProblem(const TextLevel& level) {
+    const int width = widthOf(level);
+    const int height = static_cast<int>(level.rows.size());
+    const int most = CellGrid::MaxUsedSize;
+    if (width > most || height > most)
+        return "it is " + std::to_string(width) + " × " + std::to_string(height) +
+               ", larger than " + std::to_string(most) + " × " + std::to_string(most);
+    int men = 0, manX = 0, manY = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (holdsMan(codeOf(charAt(level, x, y)))) ++men, manX = x, manY = y;
+    if (men != 1)
+        return "it has " + std::to_string(men) + (men == 1 ? " man" : " men") +
+               ", a maze needs exactly one";
+    if (manReachesEdge(level, width, height, manX, manY))
+        return "it is not enclosed by walls: the man can walk off it";
+    return {};
+}
+
+void levelToMaze(const TextLevel& level, GameState& s) {
+    s.GridWidth = std::min(widthOf(level), CellGrid::MaxUsedSize);
+    s.GridHeight = std::min(static_cast<int>(level.rows.size()), CellGrid::MaxUsedSize);
+    s.BoxCount = 0;
+    for (int x = 0; x < s.GridWidth; ++x)
+        for (int y = 0; y < s.GridHeight; ++y) {
+            const CellCode code = codeOf(charAt(level, x, y));
+            s.MazeGrid(x, y) = code;
+            if (code == CellCode::Box) ++s.BoxCount;
+        }
+}
+
+std::vector<std::string> mazeRows(const GameState& s) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < std::min(s.GridHeight, CellGrid::MaxUsedSize); ++y) {
+        std::string row;
+        for (int x = 0; x < std::min(s.GridWidth, CellGrid::MaxUsedSize); ++x) {
+            const std::int32_t code = s.MazeGrid(x, y);
+            const auto n = std::find_if(Notations.begin(), Notations.end(),
+                                        [&](const Notation& n) { return n.code == code; });
+            if (n == Notations.end())
+                throw std::invalid_argument("cell code " + std::to_string(code) + " at column " +
+                                            std::to_string(x) + ", row " + std::to_string(y) +
+                                            " has no character in the notation");
+            row += n->symbol;
+        }
+        row.erase(row.find_last_not_of(' ') + 1);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace kelmo

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// A level of the text notation as the used area of a maze grid, and back.
+
+// own
+#include "core/game_state.h"
+#include "level_text.h"
+
+// std
+#include <string>
+#include <vector>
+
+namespace kelmo {
+
+// Why the level cannot become a playable maze file (larger than the grid holds, not exactly one
+// man, the man can walk off the maze), or an empty text when it can.
+std::string levelProblem(const TextLevel& level);
+
+// Sets GridWidth, GridHeight, the used area of MazeGrid and BoxCount (the boxes on floor, as the
+// game counts them). Cells right of a short row are floor.
+void levelToMaze(const TextLevel& level, GameState& s);
+
+// The used area as rows of the notation, trailing floor cut. Throws std::invalid_argument for a
+// cell code that the notation has no character for.
+std::vector<std::string> mazeRows(const GameState& s);
+
+} // namespace kelmo

@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: MIT
+#include "solver.h"
+
+// own
+#include "box_matching.h"
+
+// std
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace kelmo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Cell = std::uint16_t;
+
+constexpr std::uint32_t NoParent = std::numeric_limits<std::uint32_t>::max();
+constexpr char WalkLetters[] = "lurd";
+constexpr char PushLetters[] = "LURD";
+
+// One position right after a push (or the start): the boxes live in the arena beside it.
+struct Node {
+    std::uint32_t parent = NoParent;
+    std::uint32_t g = 0; // steps from the start
+    std::uint32_t h = 0; // pushes still needed at least
+    Cell man = 0;
+    Cell pushedFrom = 0; // the pushed box's cell before the push that led here
+    std::uint8_t direction = 0;
+    bool closed = false;
+};
+
+struct OpenEntry {
+    std::uint32_t node;
+    std::uint32_t g;
+};
+
+class Search {
+public:
+    Search(const Board& board, const SolveLimits& limits)
+        : board_(board), limits_(limits), matching_(board),
+          boxCount_(static_cast<int>(board.boxes().size())), occupied_(board.cellCount(), 0),
+          walk_(board.cellCount(), -1), child_(boxCount_) {}
+
+    Solution run();
+
+private:
+    const Cell* boxesOf(std::uint32_t node) const {
+        return boxes_.data() + std::size_t(node) * boxCount_;
+    }
+    static std::uint64_t hashOf(const Cell* boxes, int count, Cell man);
+    std::uint32_t* slotFor(const Cell* boxes, Cell man, std::uint64_t hash);
+    void growTable();
+
+    void add(std::uint32_t parent, Cell man, std::uint32_t g, std::uint32_t h, Cell from,
+             std::uint8_t direction);
+    void pushOpen(std::uint32_t node);
+    bool popOpen(OpenEntry& entry);
+    void expand(std::uint32_t node);
+    bool isStored(std::uint32_t node) const;
+    bool formsFrozenSquare(int cell) const;
+    void walkFrom(int man);
+    std::string replay(std::uint32_t goal);
+
+    const Board& board_;
+    const SolveLimits& limits_;
+    BoxMatching matching_;
+    int boxCount_;
+
+    std::vector<Node> nodes_;
+    std::vector<Cell> boxes_;                  // boxCount_ cells per node, ascending
+    std::vector<std::uint32_t> table_;         // node + 1, or 0 for a free slot
+    std::vector<std::vector<OpenEntry>> open_; // by f = g + h
+    std::size_t lowestOpen_ = 0;
+
+    std::vector<std::uint8_t> occupied_; // scratch: boxes of the node being expanded
+    std::vector<int> walk_;              // scratch: the man's walking distance, -1 unreached
+    std::vector<int> reached_;
+    std::vector<Cell> child_;
+};
+
+std::uint64_t Search::hashOf(const Cell* boxes, int count, Cell man) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ man;
+    for (int i = 0; i < count; ++i)
+        h = (h ^ boxes[i]) * 0x100000001B3ull + (h >> 29);
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 27);
+}
+
+std::uint32_t* Search::slotFor(const Cell* boxes, Cell man, std::uint64_t hash) {
+    const std::size_t mask = table_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        std::uint32_t& slot = table_[i];
+        if (slot == 0) return &slot;
+        const std::uint32_t node = slot - 1;
+        if (nodes_[node].man == man &&
+            (boxCount_ == 0 || std::memcmp(boxesOf(node), boxes, sizeof(Cell) * boxCount_) == 0))
+            return &slot;
+    }
+}
+
+void Search::growTable() {
+    std::vector<std::uint32_t> old(table_.empty() ? 1u << 16 : table_.size() * 2, 0);
+    table_.swap(old);
+    for (std::uint32_t node = 0; node < nodes_.size(); ++node) {
+        const Cell man = nodes_[node].man;
+        *slotFor(boxesOf(node), man, hashOf(boxesOf(node), boxCount_, man)) = node + 1;
+    }
+}
+
+void Search::pushOpen(std::uint32_t node) {
+    const std::size_t f = std::size_t(nodes_[node].g) + nodes_[node].h;
+    if (f >= open_.size()) open_.resize(f + 1);
+    open_[f].push_back({node, nodes_[node].g});
+    lowestOpen_ = std::min(lowestOpen_, f);
+}
+
+bool Search::popOpen(OpenEntry& entry) {
+    while (lowestOpen_ < open_.size() && open_[lowestOpen_].empty())
+        ++lowestOpen_;
+    if (lowestOpen_ >= open_.size()) return false;
+    // Last in, first out among equal f prefers the deeper positions, which end sooner.
+    entry = open_[lowestOpen_].back();
+    open_[lowestOpen_].pop_back();
+    return true;
+}
+
+void Search::add(std::uint32_t parent, Cell man, std::uint32_t g, std::uint32_t h, Cell from,
+                 std::uint8_t direction) {
+    const std::uint64_t hash = hashOf(child_.data(), boxCount_, man);
+    std::uint32_t* slot = slotFor(child_.data(), man, hash);
+    if (*slot != 0) {
+        Node& known = nodes_[*slot - 1];
+        if (known.closed || known.g <= g) return;
+        known.g = g;
+        known.parent = parent;
+        known.pushedFrom = from;
+        known.direction = direction;
+        pushOpen(*slot - 1);
+        return;
+    }
+    const auto node = static_cast<std::uint32_t>(nodes_.size());
+    nodes_.push_back({parent, g, h, man, from, direction, false});
+    boxes_.insert(boxes_.end(), child_.begin(), child_.end());
+    *slot = node + 1;
+    pushOpen(node);
+    if (nodes_.size() * 2 > table_.size()) growTable();
+}
+
+bool Search::isStored(std::uint32_t node) const {
+    if (nodes_[node].h != 0) return false;
+    const Cell* boxes = boxesOf(node);
+    return std::all_of(boxes, boxes + boxCount_, [&](Cell c) { return board_.isGoal(c); });
+}
+
+// Four cells in a square, each a wall or a box, hold their boxes for good; unless every such box
+// is already stored, the maze can no longer be finished.
+bool Search::formsFrozenSquare(int cell) const {
+    const int stride = board_.steps()[3];
+    for (int corner : {cell - stride - 1, cell - stride, cell - 1, cell}) {
+        bool blocked = true, loose = false;
+        for (int c : {corner, corner + 1, corner + stride, corner + stride + 1}) {
+            if (board_.isWall(c)) continue;
+            if (!occupied_[c]) {
+                blocked = false;
+                break;
+            }
+            loose = loose || !board_.isGoal(c);
+        }
+        if (blocked && loose) return true;
+    }
+    return false;
+}
+
+void Search::walkFrom(int man) {
+    for (int c : reached_)
+        walk_[c] = -1;
+    reached_.clear();
+    walk_[man] = 0;
+    reached_.push_back(man);
+    for (std::size_t i = 0; i < reached_.size(); ++i) {
+        const int cell = reached_[i];
+        for (int step : board_.steps()) {
+            const int next = cell + step;
+            if (walk_[next] >= 0 || board_.isWall(next) || occupied_[next]) continue;
+            walk_[next] = walk_[cell] + 1;
+            reached_.push_back(next);
+        }
+    }
+}
+
+void Search::expand(std::uint32_t node) {
+    const Node here = nodes_[node];
+    const std::vector<Cell> boxes(boxesOf(node), boxesOf(node) + boxCount_);
+    for (Cell b : boxes)
+        occupied_[b] = 1;
+    walkFrom(here.man);
+    const auto steps = board_.steps();
+    for (int i = 0; i < boxCount_; ++i) {
+        const int box = boxes[i];
+        for (std::uint8_t d = 0; d < 4; ++d) {
+            const int from = box - steps[d];
+            const int to = box + steps[d];
+            if (walk_[from] < 0 || board_.isWall(to) || occupied_[to] || !matching_.isLive(to))
+                continue;
+            occupied_[box] = 0;
+            occupied_[to] = 1;
+            const bool frozen = formsFrozenSquare(to);
+            occupied_[to] = 0;
+            occupied_[box] = 1;
+            if (frozen) continue;
+            // The moved box keeps the list ascending by sliding to its new place.
+            std::copy(boxes.begin(), boxes.end(), child_.begin());
+            int k = i;
+            child_[k] = static_cast<Cell>(to);
+            while (k > 0 && child_[k - 1] > child_[k])
+                std::swap(child_[k - 1], child_[k]), --k;
+            while (k + 1 < boxCount_ && child_[k + 1] < child_[k])
+                std::swap(child_[k + 1], child_[k]), ++k;
+            const int h = matching_.lowerBound(child_.data(), boxCount_);
+            if (h == BoxMatching::Unmatchable) continue;
+            add(node, static_cast<Cell>(box), here.g + walk_[from] + 1, h, static_cast<Cell>(box),
+                d);
+        }
+    }
+    for (Cell b : boxes)
+        occupied_[b] = 0;
+}
+
+// The moves of the found push sequence, with the man's shortest walk before each push.
+std::string Search::replay(std::uint32_t goal) {
+    std::vector<std::uint32_t> chain;
+    for (std::uint32_t n = goal; n != NoParent; n = nodes_[n].parent)
+        chain.push_back(n);
+    std::reverse(chain.begin(), chain.end());
+    std::fill(occupied_.begin(), occupied_.end(), 0);
+    for (int b : board_.boxes())
+        occupied_[b] = 1;
+    const auto steps = board_.steps();
+    std::string moves;
+    int man = board_.man();
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        const Node& push = nodes_[chain[i]];
+        const int target = push.pushedFrom - steps[push.direction];
+        walkFrom(target); // distances towards the target, so the man follows them downhill
+        while (man != target) {
+            for (std::uint8_t d = 0; d < 4; ++d) {
+                const int next = man + steps[d];
+                if (walk_[next] >= 0 && walk_[next] == walk_[man] - 1) {
+                    moves += WalkLetters[d];
+                    man = next;
+                    break;
+                }
+            }
+        }
+        moves += PushLetters[push.direction];
+        occupied_[push.pushedFrom] = 0;
+        occupied_[push.pushedFrom + steps[push.direction]] = 1;
+        man = push.pushedFrom;
+    }
+    return moves;
+}
+
+Solution Search::run() {
+    const auto started = Clock::now();
+    Solution result;
+    const auto finish = [&](SolveOutcome outcome) {
+        result.outcome = outcome;
+        result.positions = nodes_.size();
+        result.seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        return result;
+    };
+
+    if (boxCount_ == 0) return finish(SolveOutcome::Solved); // nothing to store
+
+    int goals = 0;
+    for (int c = 0; c < board_.cellCount(); ++c)
+        goals += board_.isGoal(c);
+    if (boxCount_ > goals) return finish(SolveOutcome::NoSolution);
+    std::copy(board_.boxes().begin(), board_.boxes().end(), child_.begin());
+    const int h = matching_.lowerBound(child_.data(), boxCount_);
+    if (h == BoxMatching::Unmatchable) return finish(SolveOutcome::NoSolution);
+
+    growTable();
+    add(NoParent, static_cast<Cell>(board_.man()), 0, h, 0, 0);
+
+    OpenEntry entry{};
+    std::size_t expanded = 0;
+    while (popOpen(entry)) {
+        Node& node = nodes_[entry.node];
+        if (node.closed || node.g != entry.g) continue;
+        node.closed = true;
+        if (isStored(entry.node)) {
+            result.moves = replay(entry.node);
+            result.steps = static_cast<int>(result.moves.size());
+            result.pushes = static_cast<int>(std::count_if(result.moves.begin(), result.moves.end(),
+                                                           [](char c) { return c < 'a'; }));
+            return finish(SolveOutcome::Solved);
+        }
+        expand(entry.node);
+        if (nodes_.size() > limits_.maxPositions) return finish(SolveOutcome::GaveUp);
+        if (++expanded % 1024 == 0) {
+            if (limits_.onProgress && expanded % (64 * 1024) == 0) limits_.onProgress();
+            const double spent = std::chrono::duration<double>(Clock::now() - started).count();
+            if (spent > limits_.seconds) return finish(SolveOutcome::GaveUp);
+        }
+    }
+    return finish(SolveOutcome::NoSolution);
+}
+
+} // namespace
+
+Solution solve(const Board& board, const SolveLimits& limits) {
+    return Search(board, limits).run();
+}
+
+} // namespace kelmo
