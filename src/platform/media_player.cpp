@@ -41,6 +41,9 @@ const TMediaPlayer* musicOwner = nullptr; // the player whose MIDI holds the mus
 // Opens the audio device once; without one the game runs silently.
 bool audioReady() {
     static const bool ready = [] {
+        // The game ends through its window; SDL must not turn SIGINT and SIGTERM into its own
+        // quit events, which nothing reads.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
             Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferFrames) != 0) {
             std::fprintf(stderr, "kelmo: no audio device (%s); playing silently\n", SDL_GetError());
@@ -113,8 +116,17 @@ void TMediaPlayer::Open() {
     if (audioReady()) {
         if (isMidi(path)) {
             music_ = takeSpare(path);
-            if (!music_) music_ = Mix_LoadMUS(path.c_str());
-            if (!music_) cannotOpen(path, Mix_GetError());
+            // Reading a MIDI file makes the synthesizer load the whole sound font, 30 to 100 ms
+            // that held up start-up before the window was shown. It is read on a worker thread;
+            // Play, Close and the destructor wait for it. A file that cannot be read as MIDI is
+            // reported by the next Play. The worker only reads: the music stream and the spare
+            // are touched on this thread alone.
+            if (!music_)
+                loadingMusic_ = std::async(std::launch::async, [path] {
+                    LoadedMusic loaded{Mix_LoadMUS(path.c_str()), {}};
+                    if (!loaded.music) loaded.error = Mix_GetError();
+                    return loaded;
+                });
         } else {
             chunk_ = Mix_LoadWAV(path.c_str());
             if (!chunk_) cannotOpen(path, Mix_GetError());
@@ -126,8 +138,21 @@ void TMediaPlayer::Open() {
     opened_ = path;
 }
 
+TMediaPlayer::LoadedMusic TMediaPlayer::awaitMusic() {
+    return loadingMusic_.valid() ? loadingMusic_.get() : LoadedMusic{};
+}
+
 void TMediaPlayer::Play() {
     if (!open_) throw MediaPlayerError("サウンド チャンネルにファイルが開かれていません");
+    if (loadingMusic_.valid()) {
+        const LoadedMusic loaded = awaitMusic();
+        if (!loaded.music) {
+            const std::string path = opened_;
+            Close();
+            cannotOpen(path, loaded.error);
+        }
+        music_ = loaded.music;
+    }
     if (chunk_) {
         // A sound played again starts from its beginning.
         Mix_PlayChannel(channel_, chunk_, 0);
@@ -139,6 +164,7 @@ void TMediaPlayer::Play() {
 }
 
 void TMediaPlayer::Close() {
+    if (loadingMusic_.valid()) music_ = awaitMusic().music;
     if (chunk_) {
         Mix_HaltChannel(channel_);
         Mix_FreeChunk(chunk_);
@@ -158,6 +184,7 @@ void TMediaPlayer::Close() {
 
 TMPModes TMediaPlayer::Mode() const {
     if (!open_) return TMPModes::mpNotReady;
+    if (loadingMusic_.valid()) return TMPModes::mpStopped; // opened, not yet played
     if (chunk_ && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_)
         return TMPModes::mpPlaying;
     if (music_ && musicOwner == this && Mix_PlayingMusic()) return TMPModes::mpPlaying;

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Regenerates docs/screenshot.png, the README's picture of the game: the built game under its own
+# Xvfb in a fresh copy of the play folder, photographed once the first tick has drawn maze 1.
+#
+#   scripts/screenshot.sh [BUILD_DIR]     (default: build-release, as ./run.sh builds it)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-release}
+out=docs/screenshot.png
+[ -x "$build/kelmo" ] && [ -f "$build/play/data/S.txt" ] ||
+    { echo "screenshot: build the game and its content first (./run.sh or cmake --build $build)" >&2; exit 1; }
+
+game=$(realpath "$build/kelmo")
+work=$(mktemp -d "${TMPDIR:-/tmp}/kelmo-shot.XXXXXX")
+xvfb_pid='' game_pid=''
+finish() {
+    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# until SECONDS COMMAND...: runs COMMAND until it succeeds, or gives up after SECONDS.
+until_within() {
+    local deadline=$(($(date +%s) + $1))
+    shift
+    until "$@"; do
+        [ "$(date +%s)" -lt "$deadline" ] || { echo "screenshot: gave up waiting for: $*" >&2; exit 1; }
+        sleep 0.2
+    done
+}
+
+cp -R "$build/play/." "$work/play/"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+until_within 10 test -s "$work/display"
+export DISPLAY=":$(cat "$work/display")"
+(cd "$work/play" && QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy exec "$game") >/dev/null 2>&1 &
+game_pid=$!
+
+window_shown() { win=$(xdotool search --onlyvisible --name '^Kelmo for' 2>/dev/null | head -n1) && [ -n "$win" ]; }
+until_within 60 window_shown
+eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+
+# The first tick has drawn the board when the top-left tile is no longer the plain sky-blue
+# background; the menu bar above the client area is at most 40 pixels high.
+board_drawn() {
+    import -window root "$work/screen.png"
+    local spread
+    spread=$(convert "$work/screen.png[48x48+$((X + 32 + 8))+$((Y + 32 + 40))]" -format '%[fx:standard_deviation]' info:)
+    [ "$spread" != 0 ]
+}
+until_within 60 board_drawn
+
+mkdir -p docs
+convert "$work/screen.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -resize 50% -strip \
+    -define png:exclude-chunks=date,time "$out"
+echo "screenshot: wrote $out ($(identify -format '%wx%h' "$out"))"

@@ -1,0 +1,412 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Plays one real game of Kelmo the way a player meets it: the built game in a real X server
+# (Xvfb), a fresh copy of the play folder, real key presses and mouse clicks (xdotool), and
+# checks of real screenshots (ImageMagick) and of the files the game writes.
+#
+#   real_window_test.sh GAME PLAY_TEMPLATE SOLVER [FAILURE_DIR]
+#
+# The scenario: wait for the first tick to draw maze 1; walk and push along the fewest-steps
+# solution; "記録" stores the position; "やり直し" starts again from it; the solver's solution
+# of the stored position wins the maze, shows the completion picture and lowers the limit in
+# data/M1.mzf; "キャラクタ" → "ネコ" redraws in the cat theme; the maze up-down opens maze 2;
+# "終了" writes data/S.txt and ends the game.
+#
+# Every wait is for a condition, polled against a deadline; no step relies on a fixed pause.
+# On failure the last screenshot, the play folder and the game's output go to FAILURE_DIR.
+set -euo pipefail
+
+game=$(realpath "$1") template=$(realpath "$2") solver=$(realpath "$3") failure_dir=${4:-}
+
+# Deadlines in seconds. The sanitizer build starts and draws several times slower than release,
+# so the bounds are wide; a passing run never waits for them.
+readonly StartDeadline=120 StepDeadline=40 ExitDeadline=60
+
+readonly Tile=48 BoardLeft=32 BoardTop=32
+readonly PanelLeft=$((1280 - 157)) # the side panel is fixed to the right edge of the 1280 wide client
+readonly SkyBlue='166,202,240'
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kelmo-e2e.XXXXXX")
+play=$work/play
+shot=$work/shot.miff
+xvfb_pid='' game_pid='' passed=0
+
+log() { printf '[e2e %5ds] %s\n' "$SECONDS" "$*"; }
+
+finish() {
+    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+    if [ "$passed" -ne 1 ] && [ -n "$failure_dir" ]; then
+        rm -rf "$failure_dir" && mkdir -p "$failure_dir"
+        [ -f "$shot" ] && convert "$shot" "$failure_dir/last-screen.png"
+        cp -R "$play" "$failure_dir/play" 2>/dev/null || true
+        cp "$work"/*.log "$failure_dir/" 2>/dev/null || true
+        echo "e2e: failure artifacts in $failure_dir" >&2
+    fi
+    rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+    log "FAIL: $*"
+    [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" | tail -20
+    exit 1
+}
+
+# ---- waiting -------------------------------------------------------------------------------
+
+game_alive() { [ -z "$game_pid" ] || kill -0 "$game_pid" 2>/dev/null; }
+
+shoot() { import -window root "$shot"; }
+
+# wait_for DEADLINE DESCRIPTION COMMAND...: takes a screenshot and runs COMMAND until it
+# succeeds, or fails the test when DEADLINE seconds pass or the game dies.
+wait_for() {
+    local deadline=$(($(date +%s) + $1)) what=$2
+    shift 2
+    while :; do
+        game_alive || fail "the game ended while waiting for: $what"
+        shoot
+        "$@" && return 0
+        [ "$(date +%s)" -lt "$deadline" ] || fail "not within the deadline: $what"
+        sleep 0.1
+    done
+}
+
+# ---- screen geometry -----------------------------------------------------------------------
+
+win='' win_y=0 origin_x=0 origin_y=0
+
+# The client area starts below the menu bar: the first sky-blue pixel down the left margin,
+# which the board (from x = 32) never covers.
+find_client_origin() {
+    local wx wy
+    eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^[XY]=')"
+    wx=$X wy=$Y
+    local row
+    row=$(convert "$shot[1x80+$((wx + 5))+$wy]" -depth 8 txt:- |
+        awk -v c="($SkyBlue)" -F'[:(]' 'NR > 1 && index($0, c) { split($1, p, ","); print p[2]; exit }')
+    [ -n "$row" ] || return 1
+    win_y=$wy origin_x=$wx origin_y=$((wy + row))
+}
+
+click_client() {
+    xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)) click 1
+}
+
+# clusters IMAGE_REGION AXIS: centres of the runs of dark pixels (text) along x or y, with gaps
+# of up to 5 pixels inside one run. Menu titles and menu items are found this way.
+clusters() {
+    local region=$1 axis=$2 geometry
+    geometry=$(identify -format '%w %h' "$region")
+    local w=${geometry% *} h=${geometry#* } scale
+    if [ "$axis" = x ]; then scale="${w}x1!"; else scale="1x${h}!"; fi
+    convert "$region" +repage -colorspace gray -threshold 50% -negate -scale "$scale" -depth 8 txt:- |
+        awk -v axis="$axis" -F'[:,() ]+' '
+            NR == 1 { next }
+            { i = (axis == "x") ? $1 : $2; v = $4 + 0
+              if (v > 0) { if (start < 0 || i - last > 6) { if (start >= 0) print int((start + last) / 2); start = i } last = i } }
+            BEGIN { start = -1 }
+            END { if (start >= 0) print int((start + last) / 2) }'
+}
+
+menu_titles=()
+
+# menu_pick TITLE ITEM COUNT: opens the TITLE-th menu of the bar (from 1), waits until it shows
+# COUNT items and clicks the ITEM-th.
+menu_pick() {
+    local title=$1 item=$2 count=$3
+    xdotool mousemove --sync "${menu_titles[$((title - 1))]}" $(((win_y + origin_y) / 2)) click 1
+    wait_for "$StepDeadline" "menu $title opens with $count items" popup_shows "$count"
+    xdotool mousemove --sync $((popup_x + popup_w / 2)) $((popup_y + 2 + popup_items[item - 1])) click 1
+    wait_for "$StepDeadline" "menu $title closes" no_popup
+}
+
+popup_x=0 popup_y=0 popup_w=0 popup_h=0 popup_items=()
+# find_popup: a visible window of the game other than the main window, that is an open menu.
+find_popup() {
+    local id X Y WIDTH HEIGHT
+    for id in $(xdotool search --onlyvisible --class '^kelmo$' 2>/dev/null); do
+        [ "$id" = "$win" ] && continue
+        eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+        [ "$WIDTH" -gt 20 ] && [ "$HEIGHT" -gt 20 ] || continue
+        popup_x=$X popup_y=$Y popup_w=$WIDTH popup_h=$HEIGHT
+        return 0
+    done
+    return 1
+}
+no_popup() { ! find_popup; }
+# popup_shows COUNT: an open menu is drawn with COUNT lines of text, the items.
+popup_shows() {
+    find_popup || return 1
+    mapfile -t popup_items < <(clusters "$shot[$((popup_w - 8))x$((popup_h - 4))+$((popup_x + 4))+$((popup_y + 2))]" y)
+    [ "${#popup_items[@]}" -eq "$1" ]
+}
+
+# ---- pictures and the board model ----------------------------------------------------------
+
+declare -A picture_path
+# picture NAME: the path of Bmp/NAME, matched without regard to letter case as the game does.
+picture() {
+    if [ -z "${picture_path[$1]:-}" ]; then
+        picture_path[$1]=$(find "$play/Bmp" -maxdepth 1 -iname "$1" -print -quit)
+        [ -n "${picture_path[$1]}" ] || fail "no picture $1 in the play folder"
+    fi
+    printf '%s' "${picture_path[$1]}"
+}
+
+# The pictures the board shows, per theme: man facing left, up, right, down, wall, box, goal,
+# floor, and the completion picture.
+declare -A theme_pictures=(
+    [4]="ErzaL.bmp ErzaU.bmp ErzaR.bmp ErzaD.bmp mominoki.bmp yuki.bmp Pl.bmp Back.bmp Champ.bmp"
+    [2]="CatLeft.bmp CatUp.bmp CatRight.bmp CatDown.bmp FishBone.bmp FishCan.bmp GLocate.bmp GBack.bmp Champ.bmp"
+)
+theme=4
+
+# The model: the grid as the game holds it, the man's cell and the way he is drawn facing.
+W=0 H=0 man_x=0 man_y=0 facing=0
+grid=()
+
+# load_model FILE: the maze file's header and cells (column by column) into the model.
+load_model() {
+    mapfile -t lines < <(tr -d '\r' <"$1")
+    W=${lines[3]} H=${lines[4]}
+    grid=("${lines[@]:5:$((W * H))}")
+    [ "${#grid[@]}" -eq $((W * H)) ] || fail "$1 holds ${#grid[@]} cells, expected $((W * H))"
+    facing=0
+    local i
+    for ((i = 0; i < W * H; i++)); do
+        case ${grid[i]} in 3 | 9) man_x=$((i / H)) man_y=$((i % H)) ;; esac
+    done
+}
+
+cell() { echo "${grid[$(($1 * H + $2))]}"; }
+set_cell() { grid[$(($1 * H + $2))]=$3; }
+
+# The picture of a cell code in the current theme, or nothing for a code that draws nothing.
+cell_picture() {
+    local p=(${theme_pictures[$theme]})
+    case $1 in
+    0) echo "${p[7]}" ;; 1) echo "${p[4]}" ;; 2 | 8) echo "${p[5]}" ;;
+    3 | 9) echo "${p[$facing]}" ;; 6) echo "${p[6]}" ;;
+    esac
+}
+
+# render_model OUT: the board as the model says it looks, tile by tile.
+render_model() {
+    local args=(-size $((W * Tile))x$((H * Tile)) "xc:rgb($SkyBlue)") x y pic
+    for ((x = 0; x < W; x++)); do
+        for ((y = 0; y < H; y++)); do
+            pic=$(cell_picture "$(cell $x $y)")
+            [ -n "$pic" ] && args+=("$(picture "$pic")" -geometry +$((x * Tile))+$((y * Tile)) -composite)
+        done
+    done
+    convert "${args[@]}" "$1"
+}
+
+# differing_pixels REGION REFERENCE: how many pixels differ by more than a trace.
+differing_pixels() {
+    compare -metric AE -fuzz 3% "$1" "$2" null: 2>&1 || true
+}
+
+expected_board=$work/expected.png
+# board_matches: the whole board on screen equals the model's rendering, within 1% of pixels.
+board_matches() {
+    local n
+    n=$(differing_pixels "$shot[$((W * Tile))x$((H * Tile))+$((origin_x + BoardLeft))+$((origin_y + BoardTop))]" "$expected_board")
+    [[ $n =~ ^[0-9]+$ ]] && [ "$n" -le $((W * H * Tile * Tile / 100)) ]
+}
+
+# picture_at X Y NAME: the client area at (X, Y) shows Bmp/NAME at its own size.
+picture_at() {
+    local ref size n
+    ref=$(picture "$3")
+    size=$(identify -format '%wx%h' "$ref")
+    n=$(differing_pixels "$shot[${size}+$((origin_x + $1))+$((origin_y + $2))]" "$ref")
+    [[ $n =~ ^[0-9]+$ ]] && [ "$n" -le 20 ]
+}
+
+# ---- moves ---------------------------------------------------------------------------------
+
+# model_move LETTER: one step of a solution (l u r d walk, L U R D push) applied to the model
+# by the rules of the game; the solver's steps are never refused.
+model_move() {
+    local dx=0 dy=0
+    case $1 in
+    l | L) dx=-1 facing=0 ;; u | U) dy=-1 facing=1 ;;
+    r | R) dx=1 facing=2 ;; d | D) dy=1 facing=3 ;;
+    *) fail "unknown step '$1'" ;;
+    esac
+    local tx=$((man_x + dx)) ty=$((man_y + dy)) t b
+    t=$(cell $tx $ty)
+    case $t in
+    0 | 6) ;;
+    2 | 8)
+        b=$(cell $((tx + dx)) $((ty + dy)))
+        case $b in 0 | 6) ;; *) fail "step '$1' pushes a box into a blocked cell" ;; esac
+        set_cell $((tx + dx)) $((ty + dy)) $((b + 2))
+        t=$((t - 2))
+        ;;
+    *) fail "step '$1' walks into code $t" ;;
+    esac
+    set_cell $tx $ty $((t + 3))
+    set_cell $man_x $man_y $(($(cell $man_x $man_y) - 3))
+    man_x=$tx man_y=$ty
+}
+
+# The keys go to whichever window has the input focus; with no window manager, give it to the
+# game ourselves.
+focus_game() { timeout 10 xdotool windowfocus --sync "$win" || fail "cannot focus the game window"; }
+
+key_of() {
+    case $1 in l | L) echo Left ;; u | U) echo Up ;; r | R) echo Right ;; d | D) echo Down ;; esac
+}
+
+# play STEPS CHUNK: sends the steps as arrow keys, CHUNK at a time, and after each chunk waits
+# until the board on screen matches the model.
+play() {
+    local steps=$1 chunk=$2 i j keys
+    for ((i = 0; i < ${#steps}; i += chunk)); do
+        keys=()
+        for ((j = i; j < i + chunk && j < ${#steps}; j++)); do
+            model_move "${steps:j:1}"
+            keys+=("$(key_of "${steps:j:1}")")
+        done
+        focus_game
+        xdotool key --delay 25 "${keys[@]}"
+        render_model "$expected_board"
+        wait_for "$StepDeadline" "board after steps $((i + 1))..$j" board_matches
+    done
+}
+
+# solution FILE: the solver's fewest-steps solution of a maze file.
+solution() {
+    "$solver" "$1" --seconds 60 | awk '/^  [lurdLURD]+$/ { print $1; found = 1 } END { exit !found }' ||
+        fail "the solver found no solution for $1"
+}
+
+# ---- the scenario --------------------------------------------------------------------------
+
+log "play folder: fresh copy of $template"
+cp -R "$template/." "$play/"
+[ -f "$play/data/M1.mzf" ] && [ -f "$play/data/M2.mzf" ] && [ -f "$play/data/S.txt" ] ||
+    fail "the play folder template lacks data/M1.mzf, data/M2.mzf or data/S.txt"
+maze_count=$(head -n1 "$play/data/S.txt" | tr -d '\r')
+printf '%s\r\n%s\r\n' "$maze_count" 1 >"$play/data/S.txt"
+
+log "starting Xvfb"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for ((i = 0; i < 100; i++)); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb gave no display number"
+export DISPLAY=":$(cat "$work/display")"
+unset XAUTHORITY WAYLAND_DISPLAY
+log "display $DISPLAY"
+
+log "starting the game"
+(cd "$play" && QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy exec "$game") >"$work/game.log" 2>&1 &
+game_pid=$!
+
+has_window() {
+    win=$(xdotool search --onlyvisible --name '^Kelmo for Zelvo2005' 2>/dev/null | head -n1)
+    [ -n "$win" ]
+}
+wait_for "$StartDeadline" "the game window" has_window
+wait_for "$StartDeadline" "the sky-blue client area" find_client_origin
+log "window $win, client area at ($origin_x, $origin_y)"
+
+# Menu titles, read before any menu is open.
+mapfile -t title_x < <(clusters "$shot[1000x$((origin_y - win_y))+$origin_x+$win_y]" x)
+menu_titles=()
+for x in "${title_x[@]}"; do menu_titles+=($((origin_x + x))); done
+[ "${#menu_titles[@]}" -eq 6 ] || fail "the menu bar shows ${#menu_titles[@]} titles, expected 6"
+
+# 1. The first tick draws maze 1 in the start theme, the man facing left.
+load_model "$play/data/M1.mzf"
+render_model "$expected_board"
+wait_for "$StartDeadline" "the first tick draws maze 1" board_matches
+log "maze 1 drawn (${W}x$H)"
+
+# 2. A few moves and pushes: the fewest-steps solution up to its second push, checked after
+# every key.
+full=$(solution "$play/data/M1.mzf")
+pushes=0 opening=''
+for ((i = 0; i < ${#full} - 1; i++)); do
+    opening+=${full:i:1}
+    [[ ${full:i:1} == [LURD] ]] && ((++pushes == 2)) && break
+done
+log "solution of maze 1: ${#full} steps; playing the first ${#opening}: $opening"
+play "$opening" 1
+
+# 3. "記録" stores the position in data/M1.mzf.
+click_client $((PanelLeft + 64 + 16)) $((336 + 12))
+position_stored() {
+    [ "$(tr -d '\r' <"$play/data/M1.mzf" | tail -n +6 | tr '\n' ' ')" = "${grid[*]} " ]
+}
+wait_for "$StepDeadline" "記録 writes the position into data/M1.mzf" position_stored
+stored=$(tr -d '\r' <"$play/data/M1.mzf")
+log "記録 stored the position"
+
+# 4. One more step, then "やり直し" starts again from the stored position, the man drawn facing
+# left.
+finish_steps=$(solution "$play/data/M1.mzf")
+play "${finish_steps:0:1}" 1
+click_client $((PanelLeft + 8 + 40 + 40)) $((232 + 296 + 20))
+load_model "$play/data/M1.mzf"
+render_model "$expected_board"
+wait_for "$StepDeadline" "やり直し redraws the stored position" board_matches
+log "restart shows the stored position"
+
+# 5. The solver's solution of the stored position wins maze 1 in fewer steps than allowed.
+limit=$(sed -n 2p <<<"$stored")
+[ "${#finish_steps}" -lt "$limit" ] || fail "the limit $limit leaves no room for a better result"
+log "finishing in ${#finish_steps} steps (limit $limit)"
+play "${finish_steps:0:$((${#finish_steps} - 1))}" 12
+model_move "${finish_steps: -1}"
+focus_game
+xdotool key "$(key_of "${finish_steps: -1}")"
+completion_picture=$(cut -d' ' -f9 <<<"${theme_pictures[$theme]}")
+wait_for "$StepDeadline" "the completion picture at (240, 200)" picture_at 240 200 "$completion_picture"
+limit_lowered() {
+    [ "$(tr -d '\r' <"$play/data/M1.mzf")" = "$(sed "2s/.*/${#finish_steps}/" <<<"$stored")" ]
+}
+wait_for "$StepDeadline" "data/M1.mzf: the stored layout with the limit ${#finish_steps}" limit_lowered
+log "completion shown; data/M1.mzf now allows ${#finish_steps} steps"
+
+# 6. "キャラクタ" → "ネコ": the board is drawn again in the cat theme, from the maze as stored.
+menu_pick 3 1 7
+theme=2
+load_model "$play/data/M1.mzf"
+render_model "$expected_board"
+wait_for "$StepDeadline" "the cat theme on the board" board_matches
+log "theme changed to ネコ"
+
+# 7. The up arrow of the maze up-down opens maze 2.
+click_client $((PanelLeft + 8 + 64 + 12)) $((232 + 24 + 10))
+load_model "$play/data/M2.mzf"
+render_model "$expected_board"
+wait_for "$StepDeadline" "maze 2 after the up arrow" board_matches
+log "maze 2 drawn (${W}x$H)"
+
+# 8. "終了" writes the settings and ends the game.
+click_client $((PanelLeft + 24 + 60)) $((776 + 32))
+deadline=$(($(date +%s) + ExitDeadline))
+while kill -0 "$game_pid" 2>/dev/null; do
+    [ "$(date +%s)" -lt "$deadline" ] || fail "the game did not end after 終了"
+    sleep 0.1
+done
+status=0
+wait "$game_pid" || status=$?
+game_pid=''
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+settings=$(od -An -c <"$play/data/S.txt" | tr -s ' ')
+expected=$(printf '%s\r\n2\r\n' "$maze_count" | od -An -c | tr -s ' ')
+[ "$settings" = "$expected" ] || fail "data/S.txt holds$settings, expected$expected"
+log "終了 wrote data/S.txt ($maze_count, 2) and the game ended"
+
+passed=1
+log "PASS"
