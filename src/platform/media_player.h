@@ -5,6 +5,7 @@
 // so channels sound together; MIDI plays on the music stream through the General MIDI sound font.
 
 // std
+#include <future>
 #include <string>
 
 struct Mix_Chunk;
@@ -38,11 +39,19 @@ public:
     static bool AudioAvailable();
 
 private:
+    // A MIDI file read on a worker thread (see Open).
+    struct LoadedMusic {
+        Mix_Music* music = nullptr;
+        std::string error; // why it could not be read
+    };
+    LoadedMusic awaitMusic();
+
     int channel_;
     bool open_ = false;
     std::string opened_;
     Mix_Chunk* chunk_ = nullptr;
     Mix_Music* music_ = nullptr;
+    std::future<LoadedMusic> loadingMusic_;
 };
 
 } // namespace kelmo

@@ -53,6 +53,20 @@ bool isFolder(const std::string& native) {
     return ::stat(native.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool sameContent(const std::string& native, const std::string& content) {
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::string held(content.size(), '\0');
+    std::size_t done = 0;
+    while (done < held.size()) {
+        const ssize_t n = ::read(fd, held.data() + done, held.size() - done);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return done == held.size() && held == content;
+}
+
 // Writes all of `data`, or returns the error number of the failure.
 int writeAll(int fd, const std::string& data) {
     std::size_t done = 0;
@@ -149,6 +163,12 @@ void LineWriter::commit() {
     const bool exists = ::stat(native.c_str(), &target) == 0;
     if (exists && ::access(native.c_str(), W_OK) != 0) raise(errno, native, false);
     if (!folderExists(native)) raise(ENOENT, native, false);
+    // A file that already holds exactly these bytes is left as it is: the game rewrites a maze
+    // with its own content at every start, and the disk need not see that.
+    if (exists && S_ISREG(target.st_mode) &&
+        static_cast<std::size_t>(target.st_size) == content_.size() &&
+        sameContent(native, content_))
+        return;
 
     std::string temporary = native + ".tmp-XXXXXX";
     const int fd = ::mkstemp(temporary.data());

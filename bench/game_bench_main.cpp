@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// kelmo-bench: the game's handlers in one run, each against its floor, on the offscreen platform.
+// Benchmark flags as usual (--benchmark_repetitions=N gives the medians the table shows).
+#include "support/bench_game.h"
+#include "support/median_table.h"
+
+// own
+#include "platform/application.h"
+
+// Google Benchmark
+#include <benchmark/benchmark.h>
+
+// std
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+using kelmo::bench::Figure;
+
+std::vector<Figure> figures() {
+    const auto play = [](const char* label, const char* name) {
+        return Figure{label, name, "BM_EmptyCall", 20.0, std::nullopt, "file_access"};
+    };
+    return {
+        {"a push: key handler, 3 tiles, push sound", "BM_Push", "BM_PushFloor", 50.0, 3.0, ""},
+        {"a step: key handler, 2 tiles, step sound", "BM_Step", "BM_StepFloor", 50.0, 3.0, ""},
+        play("`song1` (wave)", "BM_Song1"),
+        play("`song2` (wave)", "BM_Song2"),
+        play("`song3` (wave)", "BM_Song3"),
+        play("`song4` (MIDI, playing)", "BM_Song4"),
+        play("`song4` (MIDI, from silence)", "BM_Song4FromSilence"),
+        {"`Gamen`, 22 × 17 maze", "BM_Gamen", "BM_GamenFloor", std::nullopt, std::nullopt, ""},
+        {"`MLoad`, 27 × 27 maze", "BM_MLoad", "BM_ReadBytes", std::nullopt, std::nullopt, ""},
+        {"`MSave`, 27 × 27 maze", "BM_MSave", "BM_WriteBytes", std::nullopt, std::nullopt, ""},
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = kelmo::bench::commandLine(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    try {
+        kelmo::TApplication application(argc, argv);
+        application.Title = QStringLiteral("Kelmo");
+        kelmo::bench::BenchGame game;
+        kelmo::bench::setBenchGame(&game);
+        kelmo::bench::MedianTable table(figures());
+        benchmark::RunSpecifiedBenchmarks(&table);
+        benchmark::Shutdown();
+        const int missed = table.print(command);
+        kelmo::bench::setBenchGame(nullptr);
+        return missed == 0 ? 0 : 2;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kelmo-bench: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+// A move through the key handler (rule, grid, counters, sound trigger and its tiles drawn) against
+// drawing the same tiles alone. Maze 1 is a corridor: the man has a free cell on his left and a
+// box on his right with a long run of floor beyond it.
+#include "support/bench_game.h"
+
+// Google Benchmark
+#include <benchmark/benchmark.h>
+
+// std
+#include <cstdint>
+
+namespace kelmo::bench {
+namespace {
+
+constexpr int CorridorMaze = 1;
+constexpr std::uint16_t LeftKey = 37, RightKey = 39;
+
+struct Corridor {
+    int row, start, lastBox; // the man's row and column at the start; the box's last free cell
+};
+
+Corridor startCorridor() {
+    BenchGame& bench = benchGame();
+    bench.startMaze(CorridorMaze);
+    GameState& game = bench.game();
+    game.Unlimited = true; // no game over however many steps a run takes
+    return {game.ManY, game.ManX, game.GridWidth - 2};
+}
+
+// Puts the man and the box back at the start once the box has reached the far wall.
+void rewindWhenBlocked(GameState& game, const Corridor& corridor) {
+    if (game.ManX + 1 < corridor.lastBox) return;
+    game.MazeGrid(game.ManX, corridor.row) = CellCode::Floor;
+    game.MazeGrid(game.ManX + 1, corridor.row) = CellCode::Floor;
+    game.ManX = corridor.start;
+    game.MazeGrid(corridor.start, corridor.row) = CellCode::Man;
+    game.MazeGrid(corridor.start + 1, corridor.row) = CellCode::Box;
+}
+
+void reportFaults(benchmark::State& state, std::int64_t moves) {
+    const std::string errors = benchGame().takeErrors();
+    if (!errors.empty())
+        state.SkipWithError(errors.c_str());
+    else if (moves != static_cast<std::int64_t>(state.iterations()))
+        state.SkipWithError("a key press did not move the man");
+}
+
+// Every press pushes the box one cell: three tiles drawn and the push sound triggered.
+void BM_Push(benchmark::State& state) {
+    const Corridor corridor = startCorridor();
+    TKelmo& window = benchGame().window();
+    GameState& game = window.Game;
+    const std::int32_t stepsBefore = game.StepCount;
+    for (auto _ : state) {
+        rewindWhenBlocked(game, corridor);
+        std::uint16_t key = RightKey;
+        window.FormKeyDown(key, Qt::NoModifier);
+    }
+    reportFaults(state, game.StepCount - stepsBefore);
+}
+
+// The push's three tiles at the same cells, drawn directly.
+void BM_PushFloor(benchmark::State& state) {
+    const Corridor corridor = startCorridor();
+    TKelmo& window = benchGame().window();
+    int man = corridor.start;
+    for (auto _ : state) {
+        if (man + 1 >= corridor.lastBox) man = corridor.start;
+        window.DrawCell(window.Images[BoxImage], man + 2, corridor.row);
+        window.DrawCell(window.FloorImage, man, corridor.row);
+        window.DrawCell(window.Images[ManRightImage], man + 1, corridor.row);
+        ++man;
+    }
+}
+
+// Presses alternate left and right: each a step onto floor, two tiles and the step sound.
+void BM_Step(benchmark::State& state) {
+    const Corridor corridor = startCorridor();
+    TKelmo& window = benchGame().window();
+    GameState& game = window.Game;
+    const std::int32_t stepsBefore = game.StepCount;
+    bool left = true;
+    for (auto _ : state) {
+        std::uint16_t key = left ? LeftKey : RightKey;
+        window.FormKeyDown(key, Qt::NoModifier);
+        left = !left;
+    }
+    reportFaults(state, game.StepCount - stepsBefore);
+    if (game.ManX != corridor.start && game.ManX != corridor.start - 1)
+        state.SkipWithError("the steps left the man's two cells");
+}
+
+void BM_StepFloor(benchmark::State& state) {
+    const Corridor corridor = startCorridor();
+    TKelmo& window = benchGame().window();
+    bool left = true;
+    for (auto _ : state) {
+        const int from = left ? corridor.start : corridor.start - 1;
+        const int to = left ? corridor.start - 1 : corridor.start;
+        window.DrawCell(window.FloorImage, from, corridor.row);
+        window.DrawCell(window.Images[left ? ManLeftImage : ManRightImage], to, corridor.row);
+        left = !left;
+    }
+}
+
+BENCHMARK(BM_Push)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PushFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepFloor)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace kelmo::bench
