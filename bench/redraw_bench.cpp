@@ -15,26 +15,6 @@ namespace {
 constexpr int RoomMaze = 2;
 constexpr int RoomTiles = 22 * 17;
 
-// The picture the full redraw shows for a cell code.
-const TBitmap* pictureFor(const TKelmo& window, std::int32_t code) {
-    switch (code) {
-    case CellCode::Floor:
-        return &window.FloorImage;
-    case CellCode::Wall:
-        return &window.Images[WallImage];
-    case CellCode::Box:
-    case CellCode::BoxOnGoal:
-        return &window.Images[BoxImage];
-    case CellCode::Man:
-    case CellCode::ManOnGoal:
-        return &window.Images[ManLeftImage];
-    case CellCode::Goal:
-        return &window.Images[GoalImage];
-    default:
-        return nullptr;
-    }
-}
-
 void BM_Gamen(benchmark::State& state) {
     BenchGame& bench = benchGame();
     bench.startMaze(RoomMaze);
@@ -57,7 +37,7 @@ void BM_GamenFloor(benchmark::State& state) {
     std::vector<Tile> tiles;
     for (int c = 0; c < bench.game().GridWidth; ++c)
         for (int r = 0; r < bench.game().GridHeight; ++r)
-            if (const TBitmap* picture = pictureFor(window, bench.game().MazeGrid(c, r)))
+            if (const TBitmap* picture = window.PictureFor(bench.game().MazeGrid(c, r)))
                 tiles.push_back({picture, c, r});
     if (tiles.size() != RoomTiles) state.SkipWithError("maze 2 does not draw 374 tiles");
     for (auto _ : state)

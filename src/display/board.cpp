@@ -8,29 +8,25 @@
 #include "platform/time_of_day.h"
 
 namespace kelmo {
-namespace {
 
-// The picture a full redraw draws for a cell code; nullptr draws nothing.
-const TBitmap* pictureFor(const TKelmo& window, std::int32_t code) {
+const TBitmap* TKelmo::PictureFor(std::int32_t code) const {
     switch (code) {
     case CellCode::Floor:
-        return &window.FloorImage;
+        return &FloorImage;
     case CellCode::Wall:
-        return &window.Images[WallImage];
+        return &Images[WallImage];
     case CellCode::Box:
     case CellCode::BoxOnGoal:
-        return &window.Images[BoxImage];
+        return &Images[BoxImage];
     case CellCode::Man:
     case CellCode::ManOnGoal:
-        return &window.Images[ManLeftImage];
+        return &Images[ManLeftImage];
     case CellCode::Goal:
-        return &window.Images[GoalImage];
+        return &Images[GoalImage];
     default:
         return nullptr;
     }
 }
-
-} // namespace
 
 void TKelmo::DrawCell(const TBitmap& picture, int column, int row) {
     Canvas.Draw(column * Game.TileWidth + Game.BoardLeft, row * Game.TileHeight + Game.BoardTop,
@@ -47,7 +43,7 @@ void TKelmo::Gamen() {
     for (int c = 0; c < std::min(Game.GridWidth, CellGrid::MaxUsedSize); ++c)
         for (int r = 0; r < std::min(Game.GridHeight, CellGrid::MaxUsedSize); ++r) {
             const std::int32_t code = Game.MazeGrid(c, r);
-            if (const TBitmap* picture = pictureFor(*this, code)) DrawCell(*picture, c, r);
+            if (const TBitmap* picture = PictureFor(code)) DrawCell(*picture, c, r);
             if (holdsMan(code)) {
                 Game.ManX = c;
                 Game.ManY = r;

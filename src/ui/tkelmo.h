@@ -120,6 +120,8 @@ public:
     void BtnMemClick();
 
     // Board drawing
+    // The picture a full redraw shows for a cell code; nullptr draws nothing.
+    const TBitmap* PictureFor(std::int32_t code) const;
     void DrawCell(const TBitmap& picture, int column, int row);
     void Gamen();
     void cls();
