@@ -5,6 +5,7 @@
 
 // own
 #include "game_window.h"
+#include "platform/look.h"
 
 // Qt
 #include <QColor>
@@ -15,13 +16,14 @@
 
 namespace kelmo::testing {
 
-inline const QColor NavySquare{0, 0, 128};
-inline const QColor WhiteSquare{255, 255, 255};
-inline const QColor SkyBlueSquare{166, 202, 240};
-inline const QColor FuchsiaSquare{255, 0, 255};
-inline const QColor GreenSquare{0, 128, 0};
-inline const QColor GrayOutline{128, 128, 128};
-inline const QColor Background{166, 202, 240}; // the cleared board
+// The editor's colours are the game's named colours.
+inline const QColor NavySquare = colors::Navy;
+inline const QColor WhiteSquare = colors::White;
+inline const QColor SkyBlueSquare = colors::SkyBlue;
+inline const QColor FuchsiaSquare = colors::Fuchsia;
+inline const QColor GreenSquare = colors::Green;
+inline const QColor GrayOutline = colors::Gray;
+inline const QColor Background = colors::SkyBlue; // the cleared board
 
 // Top-left pixel of editor cell (column, row); the one-pixel frame runs along it.
 constexpr int squareLeft(int column) {

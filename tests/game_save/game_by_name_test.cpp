@@ -4,20 +4,13 @@
 
 // own
 #include "game_window.h"
+#include "maze_four.h"
 
 // GoogleTest
 #include <gtest/gtest.h>
 
 namespace kelmo::testing {
 namespace {
-
-std::vector<std::string> mazeFour() {
-    std::vector<std::string> rows(16, "#              #");
-    rows.front() = rows.back() = std::string(16, '#');
-    rows[1] = "#@$.           #";
-    rows[3] = "#   $     .    #";
-    return rows;
-}
 
 std::string plain(const std::vector<std::string>& rows) {
     std::string text;

@@ -5,6 +5,7 @@
 // own
 #include "files/game_paths.h"
 #include "game_window.h"
+#include "maze_four.h"
 
 // GoogleTest
 #include <gtest/gtest.h>
@@ -12,14 +13,6 @@
 namespace kelmo::testing {
 namespace {
 
-// Maze 4, sixteen by sixteen: the man beside a box beside a storage place, and a second pair.
-std::vector<std::string> mazeFour() {
-    std::vector<std::string> rows(16, "#              #");
-    rows.front() = rows.back() = std::string(16, '#');
-    rows[1] = "#@$.           #";
-    rows[3] = "#   $     .    #";
-    return rows;
-}
 // Maze 4 after one push to the right.
 std::vector<std::string> mazeFourPushed() {
     std::vector<std::string> rows = mazeFour();
