@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The generated sound folder: every file the sound table names is there, plays through SDL_mixer,
-// and keeps to the limits the game relies on (short step and push sounds, no clipping, matched
-// loudness, loopable tunes of a sensible length).
+// and keeps to the limits the game relies on (short step and push sounds, no clipping, loudness
+// by the kind of moment, loopable tunes of a sensible length).
 
 // SDL
 #include <SDL.h>
@@ -25,17 +25,21 @@ namespace {
 
 const std::filesystem::path soundDir = std::filesystem::path(KELMO_PLAY_TEMPLATE) / "音源";
 
+// What the game plays each sound for; sounds no operation plays keep only the common limits.
+enum class Use { Step, Push, Bump, Event, Unused };
+
 struct WaveCase {
     const char* name;
-    bool quick; // a step or push sound: must end before the next fast move
+    Use use;
 };
 
 const WaveCase waves[] = {
-    {"clang.wav", true},     {"Zhu.wav", false},     {"Button.wav", false}, {"Uhh.wav", false},
-    {"Cha.wav", true},       {"Usatik.wav", true},   {"Kutuoto.wav", true}, {"Harp.wav", false},
-    {"MenAh!.wav", false},   {"Ohmygod.wav", false}, {"A!awo!.wav", false}, {"Fa.wav", false},
-    {"Ahh!.wav", false},     {"Slepp.wav", true},    {"Katari.wav", true},  {"Joycrowd.wav", false},
-    {"Loslevel.wav", false}, {"Gata.wav", true},
+    {"clang.wav", Use::Push},     {"Zhu.wav", Use::Unused},     {"Button.wav", Use::Unused},
+    {"Uhh.wav", Use::Unused},     {"Cha.wav", Use::Step},       {"Usatik.wav", Use::Push},
+    {"Kutuoto.wav", Use::Push},   {"Harp.wav", Use::Event},     {"MenAh!.wav", Use::Bump},
+    {"Ohmygod.wav", Use::Unused}, {"A!awo!.wav", Use::Bump},    {"Fa.wav", Use::Bump},
+    {"Ahh!.wav", Use::Bump},      {"Slepp.wav", Use::Push},     {"Katari.wav", Use::Push},
+    {"Joycrowd.wav", Use::Event}, {"Loslevel.wav", Use::Event}, {"Gata.wav", Use::Push},
 };
 
 const char* const tunes[] = {"G1.mid",       "G2.mid",       "G3.mid",       "Agari.mid",
@@ -138,17 +142,109 @@ double midiSeconds(const std::vector<std::uint8_t>& b) {
     return seconds + (lastTick - from) * micros / division / 1e6;
 }
 
-// The loudest 50 ms of a sound, in dBFS: what the player hears as its loudness.
-double loudestDb(const WaveInfo& wave) {
-    const std::size_t window = static_cast<std::size_t>(wave.rate / 20 * wave.channels);
-    double loudest = 0;
-    for (std::size_t start = 0; start + window <= wave.samples.size(); start += window / 5) {
+// A sound as the mixer plays it: one channel in -1..1 (stereo files are folded to their mean).
+std::vector<double> monoSamples(const WaveInfo& wave) {
+    std::vector<double> mono;
+    const std::size_t channels = static_cast<std::size_t>(std::max(wave.channels, 1));
+    for (std::size_t i = 0; i + channels <= wave.samples.size(); i += channels) {
         double sum = 0;
-        for (std::size_t i = start; i < start + window; ++i)
-            sum += double(wave.samples[i]) * wave.samples[i];
-        loudest = std::max(loudest, std::sqrt(sum / window) / 32768.0);
+        for (std::size_t c = 0; c < channels; ++c)
+            sum += wave.samples[i + c];
+        mono.push_back(sum / channels / 32768.0);
     }
-    return 20.0 * std::log10(loudest + 1e-9);
+    return mono;
+}
+
+// One second-order section, direct form I, with coefficients already divided by a0.
+struct Section {
+    double b0, b1, b2, a1, a2;
+    std::vector<double> run(const std::vector<double>& x) const {
+        std::vector<double> y(x.size());
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            y[i] = b0 * x[i] + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = x[i], y2 = y1, y1 = y[i];
+        }
+        return y;
+    }
+};
+
+// The broadcast loudness weighting (ITU-R BS.1770) at the sounds' 44.1 kHz: a +4 dB presence
+// shelf, then a high-pass near 38 Hz, so a low thud counts as quieter than its bare level.
+std::vector<double> hearingWeighted(const std::vector<double>& x) {
+    const double pi = 3.14159265358979323846;
+    double k = std::tan(pi * 1681.974450955533 / 44100.0);
+    const double q1 = 0.7071752369554196, vh = std::pow(10.0, 3.999843853973347 / 20.0);
+    const double vb = std::pow(vh, 0.4996667741545416);
+    double a0 = 1 + k / q1 + k * k;
+    const Section shelf{(vh + vb * k / q1 + k * k) / a0, 2 * (k * k - vh) / a0,
+                        (vh - vb * k / q1 + k * k) / a0, 2 * (k * k - 1) / a0,
+                        (1 - k / q1 + k * k) / a0};
+    k = std::tan(pi * 38.13547087602444 / 44100.0);
+    const double q2 = 0.5003270373238773;
+    a0 = 1 + k / q2 + k * k;
+    const Section highPass{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q2 + k * k) / a0};
+    return highPass.run(shelf.run(x));
+}
+
+struct Loudest {
+    double db = -200;   // mean square of the loudest window, in dB under full scale
+    double seconds = 0; // where that window starts
+};
+
+// The loudest window of `milliseconds` (stepping by 1 ms); a sound shorter than the window counts
+// as followed by silence.
+Loudest loudestWindow(const std::vector<double>& x, int milliseconds) {
+    const std::size_t window = 44100 * static_cast<std::size_t>(milliseconds) / 1000;
+    std::vector<double> energy(x.size() + 1, 0.0);
+    for (std::size_t i = 0; i < x.size(); ++i)
+        energy[i + 1] = energy[i] + x[i] * x[i];
+    Loudest best;
+    for (std::size_t start = 0; start == 0 || start + window <= x.size(); start += 44) {
+        const std::size_t end = std::min(start + window, x.size());
+        const double db = 10.0 * std::log10((energy[end] - energy[start]) / window + 1e-20);
+        if (db > best.db) best = {db, start / 44100.0};
+    }
+    return best;
+}
+
+double peakDb(const std::vector<double>& x) {
+    double peak = 1e-10;
+    for (double s : x)
+        peak = std::max(peak, std::abs(s));
+    return 20.0 * std::log10(peak);
+}
+
+// How far the energy above 5 kHz lies under the whole sound's, in dB (a 12 dB-per-octave cut).
+double highShareDb(const std::vector<double>& x) {
+    const double pi = 3.14159265358979323846;
+    const double w = 2 * pi * 5000 / 44100.0, alpha = std::sin(w) / (2 * 0.7071), c = std::cos(w);
+    const double a0 = 1 + alpha;
+    const Section highPass{(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0,
+                           (1 - alpha) / a0};
+    double high = 0, all = 1e-20;
+    const std::vector<double> y = highPass.run(x);
+    for (std::size_t i = 0; i < x.size(); ++i)
+        high += y[i] * y[i], all += x[i] * x[i];
+    return 10.0 * std::log10(high / all + 1e-20);
+}
+
+struct Measured {
+    const WaveCase* wave;
+    std::vector<double> samples;
+    double loudness;   // hearing-weighted loudest 50 ms
+    Loudest loudest10; // hearing-weighted loudest 10 ms: where the sound hits hardest
+};
+
+std::vector<Measured> measureAll() {
+    std::vector<Measured> all;
+    for (const WaveCase& wave : waves) {
+        std::vector<double> samples = monoSamples(parseWave(readBytes(soundDir / wave.name)));
+        const std::vector<double> weighted = hearingWeighted(samples);
+        all.push_back({&wave, std::move(samples), loudestWindow(weighted, 50).db,
+                       loudestWindow(weighted, 10)});
+    }
+    return all;
 }
 
 class SoundFolder : public ::testing::Test {
@@ -172,7 +268,7 @@ TEST_F(SoundFolder, HoldsEveryFileOfTheSoundTable) {
         EXPECT_TRUE(std::filesystem::is_regular_file(soundDir / tune)) << tune;
 }
 
-TEST_F(SoundFolder, WavesArePlayableUnclippedAndMatchedInLoudness) {
+TEST_F(SoundFolder, WavesArePlayableAndUnclipped) {
     for (const WaveCase& wave : waves) {
         SCOPED_TRACE(wave.name);
         const std::filesystem::path path = soundDir / wave.name;
@@ -192,12 +288,61 @@ TEST_F(SoundFolder, WavesArePlayableUnclippedAndMatchedInLoudness) {
         EXPECT_LT(*high, 32767) << "clipped";
 
         const double seconds = double(info.samples.size()) / info.channels / info.rate;
-        if (wave.quick) {
-            EXPECT_LT(seconds, 0.4);
+        if (wave.use == Use::Step || wave.use == Use::Push) {
+            EXPECT_LT(seconds, 0.4) << "must end before the next fast move";
         }
-        // The generator aims every effect at -16 dBFS (steps a little lower); far off means a
-        // sound that drowns or vanishes among the others.
-        EXPECT_NEAR(loudestDb(info), -17.0, 4.0);
+    }
+}
+
+// Loudness by the kind of moment: a step heard a hundred times a maze sits well under a push, a
+// bump is a small complaint under the pushes, and the start-up, win and loss sounds stand out
+// above everything the player does.
+TEST_F(SoundFolder, EffectsKeepTheirLoudnessTiers) {
+    const std::vector<Measured> all = measureAll();
+    double pushSum = 0, loudestPush = -200;
+    int pushes = 0;
+    for (const Measured& m : all)
+        if (m.wave->use == Use::Push)
+            pushSum += m.loudness, ++pushes, loudestPush = std::max(loudestPush, m.loudness);
+    ASSERT_EQ(pushes, 6);
+    const double push = pushSum / pushes;
+    for (const Measured& m : all) {
+        SCOPED_TRACE(m.wave->name);
+        const double under = push - m.loudness;
+        switch (m.wave->use) {
+        case Use::Push:
+            EXPECT_LE(std::abs(under), 2.0) << "pushes match one another";
+            EXPECT_LE(peakDb(m.samples), -5.95) << "a push peaks at -6 dBFS at most";
+            break;
+        case Use::Step:
+            EXPECT_GE(under, 6.0) << "the step sits well under the pushes";
+            EXPECT_LE(under, 8.0) << "the step still carries";
+            EXPECT_LE(highShareDb(m.samples), -28.0) << "the step's hiss above 5 kHz is softened";
+            break;
+        case Use::Bump:
+            EXPECT_GE(under, 4.0) << "a bump sits under the pushes";
+            EXPECT_LE(under, 8.0) << "a bump is still heard";
+            break;
+        case Use::Event:
+            EXPECT_GE(m.loudness, loudestPush + 1.0) << "louder than any push";
+            break;
+        case Use::Unused:
+            break;
+        }
+    }
+}
+
+// A quick run of pushes or bumps hears each sound's start only: that start must carry the sound.
+TEST_F(SoundFolder, PushesAndBumpsHitAtOnce) {
+    for (const Measured& m : measureAll()) {
+        SCOPED_TRACE(m.wave->name);
+        const double seconds = m.samples.size() / 44100.0;
+        if (m.wave->use == Use::Push) {
+            EXPECT_LT(m.loudest10.seconds, 0.030) << "loudest within its first 30 ms";
+        } else if (m.wave->use == Use::Bump) {
+            EXPECT_LE(seconds, 0.25);
+            EXPECT_LT(m.loudest10.seconds, 0.050) << "loudest within its first 50 ms";
+        }
     }
 }
 

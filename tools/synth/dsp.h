@@ -72,6 +72,10 @@ public:
         }
         b0_ = b0 / a0, b1_ = b1 / a0, b2_ = b2 / a0, a1_ = a1 / a0, a2_ = a2 / a0;
     }
+    // Coefficients given directly, already divided by a0.
+    void setRaw(double b0, double b1, double b2, double a1, double a2) {
+        b0_ = b0, b1_ = b1, b2_ = b2, a1_ = a1, a2_ = a2;
+    }
     double process(double x) {
         const double y = b0_ * x + z1_;
         z1_ = b1_ * x - a1_ * y + z2_;
@@ -81,6 +85,30 @@ public:
 
 private:
     double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0, z1_ = 0, z2_ = 0;
+};
+
+// The hearing weighting of broadcast loudness meters (ITU-R BS.1770): a shelf that lifts the
+// presence range by 4 dB, then a high-pass that ignores rumble below about 40 Hz.
+class KWeighting {
+public:
+    explicit KWeighting(double rate) {
+        double k = std::tan(std::numbers::pi * 1681.974450955533 / rate);
+        const double q1 = 0.7071752369554196;
+        const double vh = std::pow(10.0, 3.999843853973347 / 20.0);
+        const double vb = std::pow(vh, 0.4996667741545416);
+        double a0 = 1 + k / q1 + k * k;
+        shelf_.setRaw((vh + vb * k / q1 + k * k) / a0, 2 * (k * k - vh) / a0,
+                      (vh - vb * k / q1 + k * k) / a0, 2 * (k * k - 1) / a0,
+                      (1 - k / q1 + k * k) / a0);
+        k = std::tan(std::numbers::pi * 38.13547087602444 / rate);
+        const double q2 = 0.5003270373238773;
+        a0 = 1 + k / q2 + k * k;
+        highPass_.setRaw(1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q2 + k * k) / a0);
+    }
+    double process(double x) { return highPass_.process(shelf_.process(x)); }
+
+private:
+    Biquad shelf_, highPass_;
 };
 
 // Two-pole formant resonator with unity gain at 0 Hz, so a cascade keeps the voice's natural tilt.

@@ -3,6 +3,7 @@
 
 // own
 #include "pitch.h"
+#include "render_sound.h"
 #include "text_lines.h"
 
 // std
@@ -153,6 +154,9 @@ Recipe parseRecipe(const std::string& path) {
             recipe.duration = toNumber(line, line.words[1]);
         } else if (key == "seed" && line.words.size() == 2) {
             recipe.seed = static_cast<std::uint64_t>(toNumber(line, line.words[1]));
+        } else if (key == "tier" && line.words.size() == 2) {
+            if (!findTier(line.words[1])) fail(line, "unknown tier " + line.words[1]);
+            recipe.tier = line.words[1];
         } else if (key == "level" && line.words.size() == 2) {
             recipe.levelDb = toNumber(line, line.words[1]);
         } else {

@@ -65,7 +65,8 @@ struct Layer {
 struct Recipe {
     double duration = 0.5;
     std::uint64_t seed = 1;
-    double levelDb = 0; // offset from the common loudness target
+    std::string tier = "push"; // a row of the loudness tiers
+    double levelDb = 0;        // offset from the tier's loudness
     std::vector<Layer> layers;
 };
 

@@ -185,8 +185,26 @@ std::vector<double> renderCopy(const Layer& layer, double length, const CopyShap
     return out;
 }
 
-void normalise(std::vector<double>& mix, double levelDb) {
-    // Remove any offset the sources left, then measure the loudest 50 ms.
+// The loudest 50 ms of a sound as the ear weighs it, in dB under full scale.
+double loudestDb(const std::vector<double>& mix) {
+    KWeighting weighting(sampleRate);
+    std::vector<double> energy(mix.size() + 1, 0.0); // running sum of the weighted squares
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+        const double w = weighting.process(mix[i]);
+        energy[i + 1] = energy[i] + w * w;
+    }
+    const std::size_t window = sampleRate / 20;
+    double loudest = 1e-12;
+    for (std::size_t start = 0; start == 0 || start + window <= mix.size();
+         start += sampleRate / 1000) {
+        const std::size_t end = std::min(start + window, mix.size());
+        loudest = std::max(loudest, (energy[end] - energy[start]) / window);
+    }
+    return 10.0 * std::log10(loudest);
+}
+
+void normalise(std::vector<double>& mix, const LoudnessTier& tier, double levelDb) {
+    // Remove any offset the sources left before measuring.
     double prevIn = 0, prevOut = 0;
     const double pole = std::exp(-twoPi * 20.0 / sampleRate);
     for (double& s : mix) {
@@ -195,18 +213,11 @@ void normalise(std::vector<double>& mix, double levelDb) {
         prevOut = y;
         s = y;
     }
-    const std::size_t window = std::min<std::size_t>(sampleRate / 20, mix.size());
-    double loudest = 1e-12, peak = 1e-12;
-    for (std::size_t start = 0; start + window <= mix.size(); start += sampleRate / 100) {
-        double sum = 0;
-        for (std::size_t i = start; i < start + window; ++i)
-            sum += mix[i] * mix[i];
-        loudest = std::max(loudest, std::sqrt(sum / window));
-    }
+    double peak = 1e-12;
     for (double s : mix)
         peak = std::max(peak, std::abs(s));
-    double gain = std::pow(10.0, (loudnessTargetDb + levelDb) / 20.0) / loudest;
-    gain = std::min(gain, std::pow(10.0, peakCeilingDb / 20.0) / peak);
+    double gain = std::pow(10.0, (tier.loudnessDb + levelDb - loudestDb(mix)) / 20.0);
+    gain = std::min(gain, std::pow(10.0, tier.peakCeilingDb / 20.0) / peak);
     for (double& s : mix)
         s *= gain;
     const std::size_t fade = std::min<std::size_t>(sampleRate / 200, mix.size());
@@ -215,6 +226,12 @@ void normalise(std::vector<double>& mix, double levelDb) {
 }
 
 } // namespace
+
+const LoudnessTier* findTier(const std::string& name) {
+    for (const LoudnessTier& tier : loudnessTiers)
+        if (name == tier.name) return &tier;
+    return nullptr;
+}
 
 std::vector<float> renderSound(const Recipe& recipe) {
     std::vector<double> mix(static_cast<std::size_t>(recipe.duration * sampleRate), 0.0);
@@ -238,7 +255,7 @@ std::vector<float> renderSound(const Recipe& recipe) {
                 mix[offset + i] += gain * part[i] / layer.copies;
         }
     }
-    normalise(mix, recipe.levelDb);
+    normalise(mix, *findTier(recipe.tier), recipe.levelDb);
     return {mix.begin(), mix.end()};
 }
 
