@@ -40,6 +40,21 @@ QPainterPath dome(QPointF centre, qreal rx, qreal ry, qreal bottom) {
     return ellipsePath(centre, rx, ry) & cut;
 }
 
+// Short white hair seen from behind: a mass under the hat brim that ends in soft locks over the
+// nape, combed into a few strands, so it reads as hair and not as a blank face.
+void drawBackOfWhiteHair(Sketch& s, QColor hair) {
+    const QPainterPath locks =
+        ellipsePath({24, 17.6}, 11.2, 6.4) |
+        blobPath({{15.2, 21.6}, {19.6, 23.6}, {24, 24.4}, {28.4, 23.6}, {32.8, 21.6}}, 3.3, 3);
+    s.shape(locks, hair);
+    const QColor comb = alpha(hair.darker(135), 0.9);
+    for (const qreal x : {17.0, 21.5, 26.5, 31.0}) {
+        QPainterPath strand({x + (x < 24 ? 1.2 : -1.2), 15.2});
+        strand.quadTo({x, 19}, {x + (x < 24 ? -0.6 : 0.6), 23.2});
+        s.stroke(strand, 0.8, comb);
+    }
+}
+
 } // namespace
 
 void drawHairBehind(Sketch& s, const PersonLook& look, View view) {
@@ -78,14 +93,14 @@ void drawHairBehind(Sketch& s, const PersonLook& look, View view) {
 void drawHair(Sketch& s, const PersonLook& look, View view) {
     const QColor hair(look.hair);
     if (look.hairStyle == HairStyle::WhiteShort) {
-        // Only the tufts over the ears show under the hat.
+        // Only the tufts over the ears show under the hat, and from behind the hair itself.
         if (view == View::Side)
             s.ellipse({31, 19.5}, 3.6, 4.6, hair);
         else {
             s.ellipse({13.4, 17.8}, 3.2, 4, hair);
             s.ellipse({34.6, 17.8}, 3.2, 4, hair);
         }
-        if (view == View::Back) s.ellipse({24, 19.5}, 11.2, 8.6, hair);
+        if (view == View::Back) drawBackOfWhiteHair(s, hair);
         return;
     }
     s.shape(hairCap(look, view), hair);
@@ -115,6 +130,9 @@ void drawHeadwear(Sketch& s, const PersonLook& look, View view) {
         s.ellipse({cx + 1, 2.4}, 3.6, 3.4, trim);
         break;
     case Headwear::SantaHat: {
+        // The tip hangs to the wearer's left: seen from behind it hangs on the other side.
+        const QTransform facingUs = s.transform();
+        if (view == View::Back) s.mirror(24);
         QPainterPath cone({11.5, 11});
         cone.cubicTo({12, 1}, {30, -1.5}, {39, 9});
         cone.lineTo({35.5, 12});
@@ -122,6 +140,7 @@ void drawHeadwear(Sketch& s, const PersonLook& look, View view) {
         s.shape(cone, hat);
         s.rect({cx - 13, 9.4, 26, 5}, 2.5, trim);
         s.ellipse({39.4, 10}, 3.3, 3.2, trim);
+        s.setTransform(facingUs);
         break;
     }
     case Headwear::Tiara: {

@@ -8,6 +8,8 @@
 
 // std
 #include <array>
+#include <cstdlib>
+#include <iterator>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -53,7 +55,7 @@ void PrintTo(const ThemeFiles& row, std::ostream* out) {
     *out << "theme " << row.theme;
 }
 
-enum { Cleared = 0, Wall = 5, Box = 6, GameOver = 8, Floor = 9, Panel = 10 };
+enum { Cleared = 0, Wall = 5, Box = 6, Goal = 7, GameOver = 8, Floor = 9, Panel = 10 };
 
 QSize expectedSize(int slot) {
     if (slot == Cleared || slot == GameOver) return {128, 72};
@@ -91,6 +93,37 @@ MeanColour meanColour(const QString& path) {
     return {mean.r / count, mean.g / count, mean.b / count};
 }
 
+// Brightness as a greyscale screen shows it (and much as an eye that mixes up hues sees it):
+// Rec. 601 luma, 0..255.
+double luma(QRgb pixel) {
+    return 0.299 * qRed(pixel) + 0.587 * qGreen(pixel) + 0.114 * qBlue(pixel);
+}
+
+// The mean brightness of what a tile shows over the floor: its pixels that differ from the
+// floor tile's. A piece drawn on the floor is judged by itself, not by the floor around it.
+double pieceBrightness(const QImage& tile, const QImage& floor) {
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x) {
+            const QRgb pixel = tile.pixel(x, y);
+            if (std::abs(luma(pixel) - luma(floor.pixel(x, y))) < 4 &&
+                std::abs(qRed(pixel) - qRed(floor.pixel(x, y))) < 8)
+                continue;
+            sum += luma(pixel);
+            ++count;
+        }
+    return count ? sum / count : -1000;
+}
+
+double meanBrightness(const QImage& image) {
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += luma(image.pixel(x, y));
+    return sum / (double(image.width()) * image.height());
+}
+
 class ThemePictures : public testing::TestWithParam<ThemeFiles> {};
 
 TEST_P(ThemePictures, EveryFileIsAPlain24BitBitmapOfItsSize) {
@@ -121,6 +154,31 @@ TEST_P(ThemePictures, WallBoxAndFloorDifferClearly) {
     EXPECT_GT(wall.distance(box), clearDifference) << "wall against box";
     EXPECT_GT(wall.distance(floor), clearDifference) << "wall against floor";
     EXPECT_GT(box.distance(floor), clearDifference / 2) << "box against floor";
+}
+
+// In greyscale, or to a player who cannot tell the theme's hues apart, the wall, the box, the
+// storage place and the floor must still differ in brightness, each from each: every piece
+// stands out from the floor, and the pieces, which also differ in shape, from one another.
+TEST_P(ThemePictures, PiecesDifferInBrightness) {
+    constexpr double fromFloor = 20, fromPiece = 12; // of 255
+    const auto image = [&](int slot) {
+        return QImage(resolve(GetParam().files[slot])).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage floor = image(Floor);
+    struct Piece {
+        const char* name;
+        double brightness;
+    };
+    const Piece pieces[] = {{"wall", pieceBrightness(image(Wall), floor)},
+                            {"box", pieceBrightness(image(Box), floor)},
+                            {"storage place", pieceBrightness(image(Goal), floor)},
+                            {"floor", meanBrightness(floor)}};
+    for (std::size_t a = 0; a < std::size(pieces); ++a)
+        for (std::size_t b = a + 1; b < std::size(pieces); ++b)
+            EXPECT_GE(std::abs(pieces[a].brightness - pieces[b].brightness),
+                      b + 1 == std::size(pieces) ? fromFloor : fromPiece)
+                << pieces[a].name << " " << pieces[a].brightness << " against " << pieces[b].name
+                << " " << pieces[b].brightness;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllThemes, ThemePictures, testing::ValuesIn(themeFiles),
