@@ -54,6 +54,18 @@ TEST(ParseLevels, TitleLinesFollowTheirLevelOrLeadIt) {
     EXPECT_EQ(before[1].title, "Second");
 }
 
+TEST(ParseLevels, SolutionLinesBelongToTheLevelAboveAndMayContinue) {
+    const auto levels = parseLevels("; One\n#######\n#@$  .#\n#######\nSolution: RR\n  R\n\n"
+                                    "; Two\n#####\n#.$@#\n#####\nsolution: L\nnot moves\nR\n\n"
+                                    "; Three\n#####\n#@$.#\n#####\nSolution: R, then rest\n");
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_EQ(levels[0].solution, "RRR");
+    EXPECT_EQ(levels[1].title, "Two");
+    EXPECT_EQ(levels[1].solution, "L") << "a line of other text ends the solution";
+    EXPECT_EQ(levels[2].solution, "") << "a solution holds nothing but move letters";
+    EXPECT_EQ(formatLevel(levels[0]), "; One\n#######\n#@$  .#\n#######\nSolution: RRR\n");
+}
+
 struct ProblemCase {
     const char* name;
     const char* level;
@@ -87,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelMaze, CellsRoundTripThroughTheGrid) {
-    const TextLevel level{"", 1, {"  #####", "###  .#", "#+$ *@#", "#######"}};
+    const TextLevel level{"", 1, {"  #####", "###  .#", "#+$ *@#", "#######"}, {}};
     // Two men would not be playable, but the conversion itself keeps every cell.
     GameState s;
     levelToMaze(level, s);

@@ -16,7 +16,7 @@ std::string exportMazes(const std::vector<int>& numbers, const std::string& fold
     std::string text;
     for (int number : numbers) {
         const std::string path = mazeFilePath(folder, number);
-        TextLevel level{std::to_string(number), 0, {}};
+        TextLevel level{std::to_string(number), 0, {}, {}};
         try {
             GameState s;
             readMazeRecord(path, s);

@@ -12,6 +12,8 @@ namespace {
 constexpr std::string_view RowCharacters = "#@+$*.-_ ";
 constexpr std::string_view PieceCharacters = "#@+$*.";
 constexpr std::string_view TitleTag = "title:";
+constexpr std::string_view SolutionTag = "solution:";
+constexpr std::string_view MoveLetters = "lurdLURD";
 
 std::string trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -25,11 +27,20 @@ bool isRow(std::string_view line) {
            line.find_first_of(PieceCharacters) != std::string_view::npos;
 }
 
+// The rest of a line that starts with `tag` in any letter case.
+std::optional<std::string> taggedText(std::string_view line, std::string_view tag) {
+    if (line.size() < tag.size()) return std::nullopt;
+    for (std::size_t i = 0; i < tag.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(line[i])) != tag[i]) return std::nullopt;
+    return trimmed(line.substr(tag.size()));
+}
+
 std::optional<std::string> titleOf(std::string_view line) {
-    if (line.size() < TitleTag.size()) return std::nullopt;
-    for (std::size_t i = 0; i < TitleTag.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(line[i])) != TitleTag[i]) return std::nullopt;
-    return trimmed(line.substr(TitleTag.size()));
+    return taggedText(line, TitleTag);
+}
+
+bool isMoves(std::string_view text) {
+    return !text.empty() && text.find_first_not_of(MoveLetters) == std::string_view::npos;
 }
 
 std::string rowOf(std::string_view line) {
@@ -69,21 +80,32 @@ std::vector<TextLevel> parseLevels(std::string_view text) {
     const bool leading = titlesLead(lines);
     std::vector<TextLevel> levels;
     std::string comment, leadTitle;
-    bool inLevel = false, trailTitleTaken = true;
+    bool inLevel = false, trailTitleTaken = true, inSolution = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         if (isRow(line)) {
             if (!inLevel) {
-                levels.push_back({leadTitle.empty() ? comment : leadTitle, int(i) + 1, {}});
+                levels.push_back({leadTitle.empty() ? comment : leadTitle, int(i) + 1, {}, {}});
                 comment.clear();
                 leadTitle.clear();
                 inLevel = true;
                 trailTitleTaken = false;
             }
             levels.back().rows.push_back(rowOf(line));
+            inSolution = false;
             continue;
         }
         inLevel = false;
+        if (const auto moves = taggedText(line, SolutionTag); moves && !levels.empty()) {
+            inSolution = levels.back().solution.empty() && (moves->empty() || isMoves(*moves));
+            if (inSolution) levels.back().solution = *moves;
+            continue;
+        }
+        if (inSolution && isMoves(trimmed(line))) {
+            levels.back().solution += trimmed(line);
+            continue;
+        }
+        inSolution = false;
         if (const auto title = titleOf(line)) {
             if (leading)
                 leadTitle = *title;
@@ -104,6 +126,7 @@ std::string formatLevel(const TextLevel& level) {
     if (!level.title.empty()) text += "; " + level.title + "\n";
     for (const std::string& row : level.rows)
         text += row + "\n";
+    if (!level.solution.empty()) text += "Solution: " + level.solution + "\n";
     return text;
 }
 

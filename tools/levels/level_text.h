@@ -2,7 +2,9 @@
 #pragma once
 // The plain-text level notation players share: "#" wall, "@" man, "+" man on a storage place,
 // "$" box, "*" box on a storage place, "." storage place, space (or "-", "_") floor. A file holds
-// many levels separated by blank lines, each titled by a "Title:" line or a ";" line.
+// many levels separated by blank lines, each titled by a "Title:" line or a ";" line. A
+// "Solution:" line after a level holds moves for it ("lurd" walk, "LURD" push), continued on the
+// lines below it that hold nothing but move letters.
 
 // std
 #include <string>
@@ -15,6 +17,7 @@ struct TextLevel {
     std::string title;             // may be empty
     int line = 0;                  // line of the first row in its file, from 1
     std::vector<std::string> rows; // floors as spaces, no trailing spaces
+    std::string solution;          // move letters, or empty
 };
 
 // Every level of a file. A ";" line titles the level after it; "Title:" lines title the level
@@ -22,7 +25,8 @@ struct TextLevel {
 // Other text lines end a level and are otherwise ignored.
 std::vector<TextLevel> parseLevels(std::string_view text);
 
-// A level in the notation, a ";" title line first when it has a title, rows ended by "\n".
+// A level in the notation, a ";" title line first when it has a title, rows ended by "\n", then
+// its solution, if any, on a "Solution:" line.
 std::string formatLevel(const TextLevel& level);
 
 } // namespace kelmo

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 // kelmo-mazes: turns the shipped text levels into the numbered maze files and the settings file of
-// the play folder template. Every maze must fit the board, hold as many storage places as boxes
-// and be solved, since its step limit comes from its fewest steps.
+// the play folder template. Every maze must be enclosed, fit the board, hold one man and as many
+// storage places as boxes, and be won by its recorded solution played through the game's move
+// rule; its step limit comes from that solution. Replaying instead of searching keeps the build
+// fast; kelmo-maze-report does the searching.
 // own
-#include "core/game_state.h"
 #include "files/record_files.h"
-#include "level_maze.h"
-#include "level_source.h"
-#include "level_text.h"
-#include "solver.h"
+#include "shipped_mazes.h"
+#include "solution_replay.h"
 #include "step_limit.h"
 
 // std
@@ -21,26 +20,6 @@
 #include <vector>
 
 namespace {
-
-// The board shows 22 columns and 17 rows.
-constexpr int BoardColumns = 22;
-constexpr int BoardRows = 17;
-constexpr double SolveSeconds = 120.0;
-
-struct Counts {
-    int boxes = 0, goals = 0;
-};
-
-Counts countPieces(const kelmo::GameState& s) {
-    Counts c;
-    for (int x = 0; x < s.GridWidth; ++x)
-        for (int y = 0; y < s.GridHeight; ++y) {
-            const std::int32_t code = s.MazeGrid(x, y);
-            c.boxes += kelmo::holdsBox(code);
-            c.goals += code == kelmo::Goal || code == kelmo::BoxOnGoal || code == kelmo::ManOnGoal;
-        }
-    return c;
-}
 
 void check(bool ok, const std::string& name, const std::string& problem) {
     if (!ok) throw std::runtime_error(name + ": " + problem);
@@ -66,37 +45,25 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        std::filesystem::create_directories(dataDir);
-        std::vector<kelmo::NamedMaze> mazes;
-        for (const std::string& source : sources)
-            for (auto& m : kelmo::loadLevelFile(source))
-                mazes.push_back(std::move(m));
+        const std::vector<kelmo::ShippedMaze> mazes = kelmo::loadShippedMazes(sources);
         check(expected == 0 || int(mazes.size()) == expected, sources.front(),
               std::to_string(mazes.size()) + " levels, expected " + std::to_string(expected));
+        std::filesystem::create_directories(dataDir);
 
-        std::printf("%-4s %-7s %5s %6s %6s %5s %7s %10s\n", "maze", "size", "boxes", "steps",
-                    "pushes", "limit", "seconds", "positions");
-        kelmo::SolveLimits limits;
-        limits.seconds = SolveSeconds;
-        for (std::size_t i = 0; i < mazes.size(); ++i) {
-            const kelmo::NamedMaze& m = mazes[i];
-            check(m.problem.empty(), m.name, m.problem);
-            kelmo::GameState s = *m.maze;
-            const Counts counts = countPieces(s);
-            check(s.GridWidth <= BoardColumns && s.GridHeight <= BoardRows, m.name,
-                  "larger than the board");
-            check(s.BoxCount > 0 && counts.boxes == counts.goals, m.name,
-                  "needs a box to store and as many storage places as boxes");
-            const kelmo::Solution solution =
-                kelmo::solve(kelmo::Board::fromGrid(s.MazeGrid, s.GridWidth, s.GridHeight), limits);
-            check(solution.outcome == kelmo::SolveOutcome::Solved, m.name, "not solved");
+        std::printf("%-4s %-10s %-7s %5s %6s %6s %5s  %s\n", "maze", "tier", "size", "boxes",
+                    "steps", "pushes", "limit", "title");
+        for (const kelmo::ShippedMaze& m : mazes) {
+            const std::string problem = kelmo::shippedMazeProblem(m);
+            check(problem.empty(), m.name, problem);
+            const kelmo::Replay replay = kelmo::replaySolution(m.maze, m.solution);
+            kelmo::GameState s = m.maze;
             s.MazeLeadValue = 0;
-            s.StepLimit = kelmo::stepLimitFor(solution.steps);
-            s.MazeNo = static_cast<int>(i + 1);
+            s.StepLimit = kelmo::stepLimitFor(replay.steps);
+            s.MazeNo = m.number;
             kelmo::writeMazeRecord(dataDir + "/M" + std::to_string(s.MazeNo) + ".mzf", s);
-            std::printf("%-4d %2d × %-2d %5d %6d %6d %5d %7.2f %10zu\n", s.MazeNo, s.GridWidth,
-                        s.GridHeight, counts.boxes, solution.steps, solution.pushes, s.StepLimit,
-                        solution.seconds, solution.positions);
+            std::printf("%-4d %-10s %2d × %-2d %5d %6d %6d %5d  %s\n", m.number, m.tier.c_str(),
+                        s.GridWidth, s.GridHeight, m.boxes, replay.steps, replay.pushes,
+                        s.StepLimit, m.title.c_str());
         }
         kelmo::GameState settings;
         settings.MazeCount = static_cast<int>(mazes.size());

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+// kelmo-maze-report: measures the shipped mazes for content/mazes/README.md. For each maze: its
+// recorded solution's steps, pushes, box lines and box changes; whether the fewest-steps solver
+// proves those steps fewest, and how many positions it searched (its effort); and how many of a
+// hundred games a greedy player wins. A shorter solution the solver finds is printed to standard
+// error, to be copied into the source.
+// own
+#include "board.h"
+#include "greedy_player.h"
+#include "shipped_mazes.h"
+#include "solution_replay.h"
+#include "solver.h"
+#include "step_limit.h"
+
+// std
+#include <cstdio>
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Options {
+    double seconds = 60.0;
+    int games = 100;
+    std::vector<std::string> sources;
+};
+
+std::string effortOf(const kelmo::Solution& s) {
+    const std::string positions = std::to_string(s.positions);
+    return s.outcome == kelmo::SolveOutcome::GaveUp ? "> " + positions : positions;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--seconds" && i + 1 < argc)
+            o.seconds = std::atof(argv[++i]);
+        else if (arg == "--games" && i + 1 < argc)
+            o.games = std::atoi(argv[++i]);
+        else
+            o.sources.push_back(arg);
+    }
+    if (o.sources.empty() || o.seconds <= 0 || o.games <= 0) {
+        std::fputs("usage: kelmo-maze-report [--seconds S] [--games N] LEVELFILE...\n", stderr);
+        return 1;
+    }
+    try {
+        std::printf("| No. | Title | Tier | Size | Boxes | Best steps | Pushes | Box lines | "
+                    "Box changes | Limit | Solver effort | Greedy wins |\n"
+                    "|---:|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+        for (const kelmo::ShippedMaze& m : kelmo::loadShippedMazes(o.sources)) {
+            const std::string problem = kelmo::shippedMazeProblem(m);
+            if (!problem.empty()) {
+                std::fprintf(stderr, "%s: %s\n", m.name.c_str(), problem.c_str());
+                continue;
+            }
+            const kelmo::Replay r = kelmo::replaySolution(m.maze, m.solution);
+            const kelmo::Board board =
+                kelmo::Board::fromGrid(m.maze.MazeGrid, m.maze.GridWidth, m.maze.GridHeight);
+            kelmo::SolveLimits limits;
+            limits.seconds = o.seconds;
+            const kelmo::Solution fewest = kelmo::solve(board, limits);
+            const bool solved = fewest.outcome == kelmo::SolveOutcome::Solved;
+            if (solved && fewest.steps < r.steps)
+                std::fprintf(stderr, "%s: %d steps instead of %d:\nSolution: %s\n", m.name.c_str(),
+                             fewest.steps, r.steps, fewest.moves.c_str());
+            const int best = solved ? std::min(fewest.steps, r.steps) : r.steps;
+            std::printf(
+                "| %d | %s | %s | %d × %d | %d | %d %s | %d | %d | %d | %d | %s | %d %% |\n",
+                m.number, m.title.c_str(), m.tier.c_str(), m.maze.GridWidth, m.maze.GridHeight,
+                m.boxes, best, solved ? "fewest" : "found", r.pushes, r.boxLines, r.boxChanges,
+                kelmo::stepLimitFor(best), effortOf(fewest).c_str(),
+                kelmo::greedyPlayerWins(board, o.games) * 100 / o.games);
+            std::fflush(stdout);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kelmo-maze-report: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
