@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: MIT
+#include "level_generator.h"
+
+// std
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace kelmo {
+namespace {
+
+constexpr int SmallestSide = 5;
+constexpr int LargestSide = 27;
+
+// splitmix64: the same numbers on every standard library, unlike std's distributions.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+
+private:
+    std::uint64_t state_;
+};
+
+// The room as a flat grid of open cells, one row after another.
+struct Grid {
+    int width = 0, height = 0;
+    std::vector<char> open;
+    std::array<int, 4> steps() const { return {-1, -width, 1, width}; }
+};
+
+Grid gridOf(const std::vector<std::string>& rows) {
+    Grid g;
+    g.height = static_cast<int>(rows.size());
+    for (const std::string& row : rows)
+        g.width = std::max(g.width, static_cast<int>(row.size()));
+    g.open.assign(std::size_t(g.width) * g.height, 0);
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < static_cast<int>(rows[y].size()); ++x)
+            g.open[std::size_t(y) * g.width + x] = rows[y][x] != '#';
+    return g;
+}
+
+// Cells reachable from `start` over open cells that `blocked` does not mark.
+std::vector<char> reachable(const Grid& g, int start, const std::vector<char>& blocked) {
+    std::vector<char> seen(g.open.size(), 0);
+    std::vector<int> queue{start};
+    seen[start] = 1;
+    for (std::size_t i = 0; i < queue.size(); ++i)
+        for (int step : g.steps()) {
+            const int next = queue[i] + step;
+            if (seen[next] || !g.open[next] || blocked[next]) continue;
+            seen[next] = 1;
+            queue.push_back(next);
+        }
+    return seen;
+}
+
+bool onEdge(const Grid& g, int cell) {
+    const int x = cell % g.width, y = cell / g.width;
+    return x == 0 || y == 0 || x == g.width - 1 || y == g.height - 1;
+}
+
+void checkRoom(const Grid& g, int pieces) {
+    std::vector<int> floor;
+    for (int c = 0; c < static_cast<int>(g.open.size()); ++c)
+        if (g.open[c]) {
+            if (onEdge(g, c)) throw std::invalid_argument("the room is not enclosed by walls");
+            floor.push_back(c);
+        }
+    if (static_cast<int>(floor.size()) < pieces + 2)
+        throw std::invalid_argument("the room has " + std::to_string(floor.size()) +
+                                    " floor cells, too few for " + std::to_string(pieces - 1) +
+                                    " boxes and the man");
+    const auto seen = reachable(g, floor.front(), std::vector<char>(g.open.size(), 0));
+    for (int c : floor)
+        if (!seen[c]) throw std::invalid_argument("the room's floor is not one connected area");
+}
+
+int distance(const Grid& g, int a, int b) {
+    return std::abs(a % g.width - b % g.width) + std::abs(a / g.width - b / g.width);
+}
+
+struct Pull {
+    int box;       // index into the boxes
+    int direction; // the man stands on box + step and walks on by one more step
+    int weight;
+};
+
+} // namespace
+
+std::vector<std::string> makeRoom(const RoomOptions& options) {
+    const int w = options.width, h = options.height;
+    if (w < SmallestSide || w > LargestSide || h < SmallestSide || h > LargestSide)
+        throw std::invalid_argument("a room is 5 .. 27 cells wide and high");
+    Random random(options.seed ^ 0x524F4F4Dull);
+    std::vector<std::string> rows(h, std::string(w, '#'));
+    for (int y = 1; y < h - 1; ++y)
+        for (int x = 1; x < w - 1; ++x)
+            rows[y][x] = ' ';
+    const int inner = (w - 2) * (h - 2);
+    const int pillars = inner * std::clamp(options.pillarPercent, 0, 40) / 100;
+    for (int placed = 0; placed < pillars;) {
+        // A pillar, or a short wall of two or three cells across or down.
+        int x = 1 + random.below(w - 2), y = 1 + random.below(h - 2);
+        const int length = 1 + random.below(3);
+        const bool across = random.below(2) == 0;
+        for (int i = 0; i < length && placed < pillars && x < w - 1 && y < h - 1; ++i) {
+            placed += rows[y][x] == ' ';
+            rows[y][x] = '#';
+            (across ? x : y) += 1;
+        }
+    }
+    // Keep the largest open area; the rest becomes wall.
+    const Grid g = gridOf(rows);
+    std::vector<char> kept(g.open.size(), 0), visited(g.open.size(), 0);
+    std::size_t best = 0;
+    for (int c = 0; c < static_cast<int>(g.open.size()); ++c) {
+        if (!g.open[c] || visited[c]) continue;
+        const auto area = reachable(g, c, std::vector<char>(g.open.size(), 0));
+        const auto size = static_cast<std::size_t>(std::count(area.begin(), area.end(), 1));
+        for (std::size_t i = 0; i < area.size(); ++i)
+            visited[i] |= area[i];
+        if (size > best) best = size, kept = area;
+    }
+    for (int c = 0; c < static_cast<int>(kept.size()); ++c)
+        if (!kept[c]) rows[c / w][c % w] = '#';
+    return rows;
+}
+
+GeneratedLevel generateLevel(const std::vector<std::string>& room,
+                             const GeneratorOptions& options) {
+    if (options.boxes < 1) throw std::invalid_argument("a level needs at least one box");
+    const Grid g = gridOf(room);
+    checkRoom(g, options.boxes + 1);
+    Random random(options.seed);
+
+    std::vector<int> floor;
+    for (int c = 0; c < static_cast<int>(g.open.size()); ++c)
+        if (g.open[c]) floor.push_back(c);
+    // Storage places first, drawn without repeats, then the man on another floor cell.
+    for (int i = 0; i <= options.boxes; ++i)
+        std::swap(floor[i], floor[i + random.below(static_cast<int>(floor.size()) - i)]);
+    const std::vector<int> goals(floor.begin(), floor.begin() + options.boxes);
+    std::vector<int> boxes = goals;
+    int man = floor[options.boxes];
+
+    std::vector<char> boxAt(g.open.size(), 0);
+    for (int b : boxes)
+        boxAt[b] = 1;
+    const auto steps = g.steps();
+    GeneratedLevel level;
+    int lastBox = -1;
+    std::vector<Pull> pulls;
+    for (int round = 0; round < options.reversePulls; ++round) {
+        const auto walk = reachable(g, man, boxAt);
+        pulls.clear();
+        int total = 0;
+        for (int i = 0; i < options.boxes; ++i)
+            for (int d = 0; d < 4; ++d) {
+                const int stand = boxes[i] + steps[d], back = stand + steps[d];
+                if (!walk[stand] || !g.open[back] || boxAt[back]) continue;
+                // Pulls that carry a box away from its place, and runs on one box, mix more.
+                int weight = distance(g, stand, goals[i]) > distance(g, boxes[i], goals[i]) ? 4 : 1;
+                if (i == lastBox) weight *= 2;
+                pulls.push_back({i, d, weight});
+                total += weight;
+            }
+        if (pulls.empty()) break;
+        int pick = random.below(total);
+        const Pull* chosen = &pulls.front();
+        for (const Pull& p : pulls)
+            if ((pick -= p.weight) < 0) {
+                chosen = &p;
+                break;
+            }
+        int& box = boxes[chosen->box];
+        boxAt[box] = 0;
+        box += steps[chosen->direction];
+        boxAt[box] = 1;
+        man = box + steps[chosen->direction];
+        lastBox = chosen->box;
+        ++level.pulls;
+    }
+
+    std::vector<char> isGoal(g.open.size(), 0);
+    for (int c : goals)
+        isGoal[c] = 1;
+    level.rows.assign(g.height, std::string(g.width, ' '));
+    for (int c = 0; c < static_cast<int>(g.open.size()); ++c) {
+        char& cell = level.rows[c / g.width][c % g.width];
+        if (!g.open[c])
+            cell = '#';
+        else if (boxAt[c])
+            cell = isGoal[c] ? '*' : '$';
+        else if (c == man)
+            cell = isGoal[c] ? '+' : '@';
+        else if (isGoal[c])
+            cell = '.';
+        level.boxesMoved += boxAt[c] && !isGoal[c];
+    }
+    return level;
+}
+
+std::string levelText(const GeneratedLevel& level) {
+    std::string text;
+    for (std::string row : level.rows) {
+        row.erase(row.find_last_not_of(' ') + 1);
+        text += row + "\n";
+    }
+    return text;
+}
+
+} // namespace kelmo
