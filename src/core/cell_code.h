@@ -3,7 +3,9 @@
 // What a maze cell holds: its ground (floor or storage place) plus 2 for a box or 3 for the man.
 
 // std
+#include <array>
 #include <cstdint>
+#include <optional>
 
 namespace kelmo {
 
@@ -29,6 +31,35 @@ constexpr bool holdsBox(std::int32_t code) {
 // Whether a box or the man may enter: bare floor or an empty storage place.
 constexpr bool isOpenGround(std::int32_t code) {
     return code == CellCode::Floor || code == CellCode::Goal;
+}
+
+// Each code's character in the plain-text level notation, used by the level tools, the fixtures
+// and failure messages.
+struct CellCharacter {
+    std::int32_t code;
+    char character;
+};
+inline constexpr std::array<CellCharacter, 7> CellCharacters{{
+    {CellCode::Floor, ' '},
+    {CellCode::Wall, '#'},
+    {CellCode::Box, '$'},
+    {CellCode::Man, '@'},
+    {CellCode::Goal, '.'},
+    {CellCode::BoxOnGoal, '*'},
+    {CellCode::ManOnGoal, '+'},
+}};
+
+// The character of a code; '?' for a code outside the table.
+constexpr char cellCharacter(std::int32_t code) {
+    for (const CellCharacter& entry : CellCharacters)
+        if (entry.code == code) return entry.character;
+    return '?';
+}
+// The code of a notation character, if it names one.
+constexpr std::optional<std::int32_t> cellCodeOf(char character) {
+    for (const CellCharacter& entry : CellCharacters)
+        if (entry.character == character) return entry.code;
+    return std::nullopt;
 }
 
 } // namespace kelmo

@@ -27,34 +27,8 @@ void CellGrid::fill(int width, int height, std::int32_t code) {
 std::string CellGrid::dump(int width, int height) const {
     std::string text;
     for (int r = 0; r < std::min(height, MaxUsedSize); ++r) {
-        for (int c = 0; c < std::min(width, MaxUsedSize); ++c) {
-            switch (cells_[index(c, r)]) {
-            case CellCode::Floor:
-                text += ' ';
-                break;
-            case CellCode::Wall:
-                text += '#';
-                break;
-            case CellCode::Box:
-                text += '$';
-                break;
-            case CellCode::Man:
-                text += '@';
-                break;
-            case CellCode::Goal:
-                text += '.';
-                break;
-            case CellCode::BoxOnGoal:
-                text += '*';
-                break;
-            case CellCode::ManOnGoal:
-                text += '+';
-                break;
-            default:
-                text += '?';
-                break;
-            }
-        }
+        for (int c = 0; c < std::min(width, MaxUsedSize); ++c)
+            text += cellCharacter(cells_[index(c, r)]);
         text += '\n';
     }
     return text;

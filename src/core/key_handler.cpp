@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The key handler: one press of a direction key walks the man one cell, pushes the box ahead of
-// him, or is refused. Sounds, grid changes, counters and drawing happen in the game's order.
+// him, or is refused. The move rule works out what changes; this handler performs it with the
+// sounds, counters and drawing in the game's order.
 #include "ui/tkelmo.h"
 
 // own
@@ -14,12 +15,12 @@ namespace kelmo {
 void TKelmo::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers) {
     const DirectionKey* direction = directionKeyOf(key);
     if (!direction) return;
-    const int dx = direction->dx, dy = direction->dy;
     const int oldX = Game.ManX, oldY = Game.ManY;
     ManImage = direction->manSlot;
 
     CellGrid& grid = Game.MazeGrid;
-    switch (decideMove(grid, oldX, oldY, dx, dy)) {
+    const MoveResult move = applyMove(grid, oldX, oldY, direction->dx, direction->dy);
+    switch (move.kind) {
     case MoveKind::NoMan:
         return;
     case MoveKind::Bump:
@@ -31,30 +32,24 @@ void TKelmo::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers) {
     case MoveKind::SilentStep:
         break;
     case MoveKind::Push: {
-        const int targetX = oldX + dx, targetY = oldY + dy;
-        const int beyondX = oldX + 2 * dx, beyondY = oldY + 2 * dy;
-        const std::int32_t beyondBefore = grid(beyondX, beyondY);
+        // The box is drawn at its new place before the counters change, so a step past the
+        // limit still shows where it went.
+        const CellChange& boxCell = move.changed[0];
         song2();
-        DrawCell(Images[BoxImage], beyondX, beyondY);
-        grid(targetX, targetY) -= BoxWeight;
-        grid(beyondX, beyondY) += BoxWeight;
-        Game.PushDelta = grid(beyondX, beyondY) - grid(targetX, targetY);
+        DrawCell(Images[BoxImage], boxCell.column, boxCell.row);
+        Game.PushDelta = move.pushDelta;
         lblCheck->SetCaption(QString::fromStdString(IntToStr(Game.StoredCount)));
-        if (beyondBefore == CellCode::Goal && Game.PushDelta > 2) {
-            ++Game.StoredCount;
-            lblCheck->SetCaption(QString::fromStdString(IntToStr(Game.StoredCount)));
-        } else if (beyondBefore == CellCode::Floor && Game.PushDelta < 0) {
-            --Game.StoredCount;
+        if (move.storedDelta != 0) {
+            Game.StoredCount += move.storedDelta;
             lblCheck->SetCaption(QString::fromStdString(IntToStr(Game.StoredCount)));
         }
         break;
     }
     }
 
-    Game.ManX = oldX + dx;
-    Game.ManY = oldY + dy;
-    grid(Game.ManX, Game.ManY) += ManWeight;
-    grid(oldX, oldY) -= ManWeight;
+    commitMove(grid, move);
+    Game.ManX = move.manX;
+    Game.ManY = move.manY;
     Game.StepCount = wrappingAdd(Game.StepCount, 1);
     Edtstep->SetText(QString::fromStdString(IntToStr(Game.StepCount)));
     if (Game.StepCount > Game.StepLimit && !Game.Unlimited) {

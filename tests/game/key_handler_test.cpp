@@ -20,6 +20,51 @@ GameWindow startOn(const std::vector<std::string>& rows, int limit = 100) {
     return GameWindow([&](PlayFolder& folder) { folder.writeMaze(1, rows, limit); });
 }
 
+// A row of the fixture mazes below is written for a push to the right; each case is also played
+// turned to the other three directions.
+struct Heading {
+    const char* name;
+    Qt::Key key;
+    int slot;            // the man's picture facing that way
+    const char* picture; // its file in the start-up theme
+};
+constexpr Heading Headings[] = {{"Right", Qt::Key_Right, ManRightImage, "\\ErzaR.bmp"},
+                                {"Left", Qt::Key_Left, ManLeftImage, "\\ErzaL.bmp"},
+                                {"Down", Qt::Key_Down, ManDownImage, "\\ErzaD.bmp"},
+                                {"Up", Qt::Key_Up, ManUpImage, "\\ErzaU.bmp"}};
+
+void PrintTo(const Heading& heading, std::ostream* out) {
+    *out << heading.name;
+}
+
+// Where cell (x, y) of a rightward maze `width` columns wide lies once the maze is turned.
+std::pair<int, int> turned(const Heading& heading, int width, int x, int y) {
+    switch (heading.key) {
+    case Qt::Key_Left:
+        return {width - 1 - x, y};
+    case Qt::Key_Down:
+        return {y, x};
+    case Qt::Key_Up:
+        return {y, width - 1 - x};
+    default:
+        return {x, y};
+    }
+}
+
+std::vector<std::string> turnedRows(const Heading& heading, const std::vector<std::string>& rows) {
+    const int width = static_cast<int>(rows.front().size());
+    const int height = static_cast<int>(rows.size());
+    const bool across = heading.key == Qt::Key_Left || heading.key == Qt::Key_Right;
+    std::vector<std::string> out(across ? height : width,
+                                 std::string(across ? width : height, ' '));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const auto [tx, ty] = turned(heading, width, x, y);
+            out[ty][tx] = rows[y][x];
+        }
+    return out;
+}
+
 struct PushCase {
     const char* name;
     std::vector<std::string> rows; // the man pushes to the right
@@ -30,41 +75,65 @@ struct PushCase {
     const char* lblCheckAfter;
 };
 
-class PushOutcome : public ::testing::TestWithParam<PushCase> {};
+void PrintTo(const PushCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+using PushParam = std::tuple<PushCase, Heading>;
+
+class PushOutcome : public ::testing::TestWithParam<PushParam> {};
 
 TEST_P(PushOutcome, ChangesCodesCountersAndCaption) {
-    const PushCase& c = GetParam();
-    auto window = startOn(c.rows);
+    const auto& [c, heading] = GetParam();
+    auto window = startOn(turnedRows(heading, c.rows));
     window.tick();
     window.game().StoredCount = 1;
     window.game().BoxCount = 5; // the push does not finish the game
-    window.key(Qt::Key_Right);
+    window.key(heading.key);
+    const int width = static_cast<int>(c.rows.front().size());
+    const auto [oldX, oldY] = turned(heading, width, 1, 1);
+    const auto [targetX, targetY] = turned(heading, width, 2, 1);
+    const auto [beyondX, beyondY] = turned(heading, width, 3, 1);
     const CellGrid& grid = window.game().MazeGrid;
-    EXPECT_EQ(grid(2, 1), c.targetAfter) << grid.dump(6, 3);
-    EXPECT_EQ(grid(3, 1), c.beyondAfter) << grid.dump(6, 3);
-    EXPECT_EQ(grid(1, 1), CellCode::Floor);
+    EXPECT_EQ(grid(targetX, targetY), c.targetAfter) << grid.dump(6, 6);
+    EXPECT_EQ(grid(beyondX, beyondY), c.beyondAfter) << grid.dump(6, 6);
+    EXPECT_EQ(grid(oldX, oldY), CellCode::Floor);
+    EXPECT_EQ(window.game().ManX, targetX);
+    EXPECT_EQ(window.game().ManY, targetY);
     EXPECT_EQ(window.game().PushDelta, c.pushDelta);
     EXPECT_EQ(window.game().StoredCount, c.storedAfter);
     EXPECT_EQ(window->lblCheck->Caption(), QString(c.lblCheckAfter));
     EXPECT_EQ(window.game().StepCount, 1);
     EXPECT_EQ(window->Edtstep->Text(), QStringLiteral("1"));
-    EXPECT_EQ(window.tileColour(3, 1), PlayFolder::pictureColour("\\yuki.bmp"));
-    EXPECT_EQ(window.tileColour(2, 1), PlayFolder::pictureColour("\\ErzaR.bmp"));
+    EXPECT_EQ(window->MPly2.Mode(), TMPModes::mpPlaying) << "the push sound plays";
+    EXPECT_EQ(window->ManImage, heading.slot);
+    EXPECT_EQ(window.tileColour(beyondX, beyondY), PlayFolder::pictureColour("\\yuki.bmp"));
+    EXPECT_EQ(window.tileColour(oldX, oldY), PlayFolder::pictureColour("\\Back.bmp"));
+    EXPECT_EQ(window.tileColour(targetX, targetY), PlayFolder::pictureColour(heading.picture));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PushOutcome,
-    ::testing::Values(
-        PushCase{"BoxOntoFloor", {"######", "#@$  #", "######"}, Man, Box, 2, 1, "1"},
-        PushCase{"BoxOntoGoal", {"######", "#@$. #", "######"}, Man, BoxOnGoal, 8, 2, "2"},
-        PushCase{"BoxOffGoal", {"######", "#@*  #", "######"}, ManOnGoal, Box, -4, 0, "0"},
-        PushCase{"GoalToGoal", {"######", "#@*. #", "######"}, ManOnGoal, BoxOnGoal, 2, 1, "1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            PushCase{"BoxOntoFloor", {"######", "#@$  #", "######"}, Man, Box, 2, 1, "1"},
+            PushCase{"BoxOntoGoal", {"######", "#@$. #", "######"}, Man, BoxOnGoal, 8, 2, "2"},
+            PushCase{"BoxOffGoal", {"######", "#@*  #", "######"}, ManOnGoal, Box, -4, 0, "0"},
+            PushCase{
+                "GoalToGoal", {"######", "#@*. #", "######"}, ManOnGoal, BoxOnGoal, 2, 1, "1"}),
+        ::testing::ValuesIn(Headings)),
+    [](const ::testing::TestParamInfo<PushParam>& info) {
+        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
 
 struct RefusedCase {
     const char* name;
     std::vector<std::string> rows; // the man tries to go right
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RefusedMove : public ::testing::TestWithParam<RefusedCase> {};
 

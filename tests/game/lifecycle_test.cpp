@@ -22,7 +22,15 @@ struct CompletionCase {
     int limit;
     bool unlimited;
     int fileLimitAfter; // the maze file's step limit afterwards
+    bool reloaded;      // a recorded result reloads the maze before play into memory
 };
+
+void PrintTo(const CompletionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The position after "rrr": the box stored, the man beside it.
+const std::vector<std::string> OnePushSolved = {"#######", "#   @*#", "#######"};
 
 class Completion : public ::testing::TestWithParam<CompletionCase> {};
 
@@ -42,12 +50,19 @@ TEST_P(Completion, RecordsOnlyAResultBelowTheLimit) {
     EXPECT_EQ(window.game().StepCount, 0);
     EXPECT_FALSE(window.game().Unlimited);
     EXPECT_EQ(window->Edtstep->Text(), QStringLiteral("3"));
+    const CellGrid& grid = window.game().MazeGrid;
+    const auto& expected = c.reloaded ? OnePush : OnePushSolved;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 7; ++column)
+            ASSERT_EQ(cellCharacter(grid(column, row)), expected[row][column])
+                << "at (" << column << ", " << row << ")\n"
+                << grid.dump(7, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Completion,
-                         ::testing::Values(CompletionCase{"Fewer", 150, false, 3},
-                                           CompletionCase{"Equal", 3, false, 3},
-                                           CompletionCase{"MoreButUnlimited", 2, true, 2}),
+                         ::testing::Values(CompletionCase{"Fewer", 150, false, 3, true},
+                                           CompletionCase{"Equal", 3, false, 3, false},
+                                           CompletionCase{"MoreButUnlimited", 2, true, 2, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Completion, ARestartLoadsTheNewLimit) {
