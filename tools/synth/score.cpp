@@ -223,7 +223,7 @@ std::vector<ScoreNote> playNotes(const std::vector<Token>& tokens, const PartSet
     return notes;
 }
 
-std::vector<ScoreNote> playChordPart(const std::vector<Token>& tokens, const PartSettings& part,
+std::vector<ChordSpan> readChordPart(const std::vector<Token>& tokens, const PartSettings& part,
                                      std::uint32_t barTicks, std::uint32_t& end) {
     std::vector<ChordSpan> chords;
     Cursor at;
@@ -254,7 +254,7 @@ std::vector<ScoreNote> playChordPart(const std::vector<Token>& tokens, const Par
         at.tick += at.length;
     }
     end = at.tick;
-    return playChords(chords, part, barTicks, tokens.empty() ? 0 : tokens.front().line);
+    return chords;
 }
 
 // Shifts off-beat eighths later within each beat for a swung feel.
@@ -265,6 +265,10 @@ std::uint32_t swingTick(std::uint32_t tick, double swing) {
         p <= half ? p * split / half : split + (p - half) * (ticksPerQuarter - split) / half;
     return beat + static_cast<std::uint32_t>(std::lround(moved));
 }
+
+// Every part plays a little under full expression, about 3 dB, so the music stays under the
+// sound effects that answer the player's moves.
+constexpr int musicExpression = 107;
 
 MidiEvent channelEvent(std::uint32_t tick, int status, int channel, int a, int b = -1) {
     MidiEvent e{tick,
@@ -282,6 +286,14 @@ MidiTrack conductorTrack(const Score& score, std::uint32_t end) {
                             {0xff, 0x51, 0x03, static_cast<std::uint8_t>(microsPerQuarter >> 16),
                              static_cast<std::uint8_t>(microsPerQuarter >> 8),
                              static_cast<std::uint8_t>(microsPerQuarter)}});
+    // Sharps (positive) or flats of the key: the major key a minor key shares its notes with,
+    // counted round the circle of fifths from C.
+    const int major = score.minor ? (score.tonic + 3) % 12 : score.tonic;
+    int sharps = (major * 7) % 12;
+    if (sharps > 6) sharps -= 12;
+    track.events.push_back({0,
+                            {0xff, 0x59, 0x02, static_cast<std::uint8_t>(sharps),
+                             static_cast<std::uint8_t>(score.minor ? 1 : 0)}});
     const int unitLog = static_cast<int>(std::log2(score.beatUnit));
     track.events.push_back({0,
                             {0xff, 0x58, 0x04, static_cast<std::uint8_t>(score.beats),
@@ -325,6 +337,14 @@ Score parseScore(const std::string& path) {
             score.title.clear();
             for (std::size_t i = 1; i < line.words.size(); ++i)
                 score.title += (i > 1 ? " " : "") + line.words[i];
+        } else if (key == "key" && line.words.size() == 2) {
+            ChordSpan chord;
+            if (!parseChordSymbol(line.words[1], chord) || chord.bass != chord.root ||
+                (chord.intervals != std::vector<int>{0, 4, 7} &&
+                 chord.intervals != std::vector<int>{0, 3, 7}))
+                fail(line, "a key like C or Am");
+            score.tonic = chord.root;
+            score.minor = chord.intervals[1] == 3;
         } else if (key == "tempo" && line.words.size() == 2) {
             score.tempo = toNumber(line, line.words[1]);
         } else if (key == "swing" && line.words.size() == 2) {
@@ -339,36 +359,55 @@ Score parseScore(const std::string& path) {
         }
     }
     if (score.parts.empty()) throw SourceError(path + ": no parts");
+    if (score.tonic < 0) throw SourceError(path + ": no key");
     return score;
 }
 
-std::vector<MidiTrack> compileScore(const Score& score) {
+std::vector<PlayedPart> playScore(const Score& score, std::uint32_t& end) {
     const std::uint32_t barTicks = ticksPerWhole * score.beats / score.beatUnit;
-    std::vector<MidiTrack> tracks(1);
-    std::uint32_t songEnd = 0;
-    int nextChannel = 1;
+    std::vector<PlayedPart> played;
+    end = 0;
     for (const Part& part : score.parts) {
         const PartSettings& s = part.settings;
         std::vector<Token> tokens;
         expand(score, part.tokens, tokens, 0);
-        std::uint32_t end = 0;
-        std::vector<ScoreNote> notes = s.style.empty() ? playNotes(tokens, s, barTicks, end)
-                                                       : playChordPart(tokens, s, barTicks, end);
-        if (songEnd != 0 && end != songEnd)
-            failAt(part.tokens.empty() ? 0 : part.tokens.front().line,
-                   "part " + s.name + " ends at tick " + std::to_string(end) + ", others at " +
-                       std::to_string(songEnd));
-        songEnd = end;
+        const int line = part.tokens.empty() ? 0 : part.tokens.front().line;
+        PlayedPart out;
+        out.part = &part;
+        std::uint32_t partEnd = 0;
+        if (s.style.empty()) {
+            out.notes = playNotes(tokens, s, barTicks, partEnd);
+        } else {
+            out.chords = readChordPart(tokens, s, barTicks, partEnd);
+            out.notes = playChords(out.chords, s, barTicks, line);
+        }
+        if (!played.empty() && partEnd != end)
+            failAt(line, "part " + s.name + " ends at tick " + std::to_string(partEnd) +
+                             ", others at " + std::to_string(end));
+        end = partEnd;
+        played.push_back(std::move(out));
+    }
+    return played;
+}
+
+std::vector<MidiTrack> compileScore(const Score& score) {
+    std::uint32_t songEnd = 0;
+    const std::vector<PlayedPart> played = playScore(score, songEnd);
+    std::vector<MidiTrack> tracks(1);
+    int nextChannel = 1;
+    for (const PlayedPart& part : played) {
+        const PartSettings& s = part.part->settings;
         int channel = s.drums ? 10 : (s.channel ? s.channel : nextChannel++);
         if (nextChannel == 10) nextChannel = 11;
         MidiTrack track;
         track.events.push_back(metaText(0, 0x03, s.name));
         if (!s.drums) track.events.push_back(channelEvent(0, 0xc0, channel, s.program - 1));
         track.events.push_back(channelEvent(0, 0xb0, channel, 7, s.volume));
+        track.events.push_back(channelEvent(0, 0xb0, channel, 11, musicExpression));
         track.events.push_back(channelEvent(0, 0xb0, channel, 10, s.pan));
         track.events.push_back(channelEvent(0, 0xb0, channel, 91, s.reverb));
         track.events.push_back(channelEvent(0, 0xb0, channel, 93, s.chorus));
-        for (const ScoreNote& note : notes) {
+        for (const ScoreNote& note : part.notes) {
             const bool full = note.velocity & 0x100;
             const auto sounding = static_cast<std::uint32_t>(note.length * (full ? 1.0 : s.gate));
             const std::uint32_t on = swingTick(note.tick, score.swing);
@@ -382,8 +421,7 @@ std::vector<MidiTrack> compileScore(const Score& score) {
     }
     for (MidiTrack& track : tracks)
         track.endTick = songEnd;
-    MidiTrack conductor = conductorTrack(score, songEnd);
-    tracks.front() = conductor;
+    tracks.front() = conductorTrack(score, songEnd);
     return tracks;
 }
 

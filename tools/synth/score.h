@@ -38,6 +38,8 @@ struct Part {
 
 struct Score {
     std::string title;
+    int tonic = -1;     // pitch class of the key's tonic; every score names its key
+    bool minor = false; // the key's mode
     double tempo = 120;
     int beats = 4, beatUnit = 4;
     double swing = 0.5; // where an off-beat eighth falls within the beat (0.5 straight)

@@ -28,6 +28,17 @@ struct ChordSpan {
     int velocity = 80;
 };
 
+// One part as written, before swing and gate: its notes, and for a chord part the chords they
+// come from.
+struct PlayedPart {
+    const Part* part = nullptr;
+    std::vector<ScoreNote> notes;
+    std::vector<ChordSpan> chords;
+};
+
+// Expands phrases and plays every part; all parts must end together, at `end`.
+std::vector<PlayedPart> playScore(const Score& score, std::uint32_t& end);
+
 [[noreturn]] void failAt(int line, const std::string& message);
 
 // Reads "/8", "/4.", "/12" and the like at text[at]; keeps `ticks` when there is none.
