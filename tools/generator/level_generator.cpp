@@ -168,7 +168,7 @@ GeneratedLevel generateLevel(const std::vector<std::string>& room,
                 const int stand = boxes[i] + steps[d], back = stand + steps[d];
                 if (!walk[stand] || !g.open[back] || boxAt[back]) continue;
                 // Pulls that carry a box away from its place, and runs on one box, mix more.
-                int weight = distance(g, stand, goals[i]) > distance(g, boxes[i], goals[i]) ? 4 : 1;
+                int weight = distance(g, stand, goals[i]) > distance(g, boxes[i], goals[i]) ? 8 : 1;
                 if (i == lastBox) weight *= 2;
                 pulls.push_back({i, d, weight});
                 total += weight;

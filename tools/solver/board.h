@@ -19,6 +19,11 @@ public:
     // enter, count as walls. Throws std::invalid_argument unless the maze holds exactly one man.
     static Board fromGrid(const CellGrid& grid, int width, int height);
 
+    // A position of a game under way: the man stands on (manX, manY), whatever the grid holds
+    // there; men drawn elsewhere in the grid count as their ground. Throws std::invalid_argument
+    // when that cell is a wall or a box or lies outside the used area.
+    static Board fromPosition(const CellGrid& grid, int width, int height, int manX, int manY);
+
     int width() const { return width_; }
     int height() const { return height_; }
     int cellCount() const { return static_cast<int>(wall_.size()); }
@@ -36,6 +41,8 @@ public:
     int row(int cell) const { return cell / stride_ - 1; }
 
 private:
+    static Board ground(const CellGrid& grid, int width, int height, int& men);
+
     int width_ = 0, height_ = 0, stride_ = 0;
     std::vector<std::uint8_t> wall_, goal_;
     std::vector<int> boxes_;

@@ -25,8 +25,21 @@ public:
     // The cheapest assignment's pushes for boxes on these cells, or Unmatchable.
     int lowerBound(const std::uint16_t* boxes, int count);
 
+    // The same for a position and then for each of its pushes: prepare() solves the position and
+    // keeps its assignment, boundAfterMove() answers for box `index` moved to `cell` by redoing
+    // only that box's row, far cheaper than lowerBound() when there are many boxes.
+    int prepare(const std::uint16_t* boxes, int count);
+    int boundAfterMove(int index, int cell);
+
 private:
+    void addRow(int row);
+    int total() const;
+
     int goalCount_ = 0;
+    int rows_ = 0;
+    const std::uint16_t* boxes_ = nullptr; // rows of the table being solved
+    std::vector<std::uint16_t> moved_;     // the prepared boxes with one moved
+    std::vector<int> preparedU_, preparedV_, preparedMatch_;
     std::vector<std::vector<int>> pushes_; // per storage place, per cell
     std::vector<std::uint8_t> live_;
     // Scratch of the assignment.

@@ -59,6 +59,7 @@ private:
     void pushOpen(std::uint32_t node);
     bool popOpen(OpenEntry& entry);
     void expand(std::uint32_t node);
+    bool timeUp() const;
     bool isStored(std::uint32_t node) const;
     bool formsFrozenSquare(int cell) const;
     void walkFrom(int man);
@@ -66,6 +67,7 @@ private:
 
     const Board& board_;
     const SolveLimits& limits_;
+    const Clock::time_point started_ = Clock::now();
     BoxMatching matching_;
     int boxCount_;
 
@@ -192,6 +194,13 @@ void Search::walkFrom(int man) {
     }
 }
 
+bool Search::timeUp() const {
+    if (limits_.stop && limits_.stop->load(std::memory_order_relaxed)) return true;
+    return std::chrono::duration<double>(Clock::now() - started_).count() > limits_.seconds;
+}
+
+// With many boxes one expansion weighs a bound per push, each cubic in the boxes: the clock is
+// read between pushes too, and an expansion cut short only ever ends the search.
 void Search::expand(std::uint32_t node) {
     const Node here = nodes_[node];
     const std::vector<Cell> boxes(boxesOf(node), boxesOf(node) + boxCount_);
@@ -199,9 +208,13 @@ void Search::expand(std::uint32_t node) {
         occupied_[b] = 1;
     walkFrom(here.man);
     const auto steps = board_.steps();
-    for (int i = 0; i < boxCount_; ++i) {
+    int tried = 0;
+    bool cut = false;
+    for (int i = 0; i < boxCount_ && !cut; ++i) {
         const int box = boxes[i];
-        for (std::uint8_t d = 0; d < 4; ++d) {
+        for (std::uint8_t d = 0; d < 4 && !cut; ++d) {
+            cut = boxCount_ > 16 && ++tried % 8 == 0 && timeUp();
+            if (cut) break;
             const int from = box - steps[d];
             const int to = box + steps[d];
             if (walk_[from] < 0 || board_.isWall(to) || occupied_[to] || !matching_.isLive(to))
@@ -265,7 +278,7 @@ std::string Search::replay(std::uint32_t goal) {
 }
 
 Solution Search::run() {
-    const auto started = Clock::now();
+    const auto started = started_;
     Solution result;
     const auto finish = [&](SolveOutcome outcome) {
         result.outcome = outcome;
@@ -302,11 +315,8 @@ Solution Search::run() {
         }
         expand(entry.node);
         if (nodes_.size() > limits_.maxPositions) return finish(SolveOutcome::GaveUp);
-        if (++expanded % 1024 == 0) {
-            if (limits_.onProgress && expanded % (64 * 1024) == 0) limits_.onProgress();
-            const double spent = std::chrono::duration<double>(Clock::now() - started).count();
-            if (spent > limits_.seconds) return finish(SolveOutcome::GaveUp);
-        }
+        if (limits_.onProgress && ++expanded % (64 * 1024) == 0) limits_.onProgress();
+        if (timeUp()) return finish(SolveOutcome::GaveUp);
     }
     return finish(SolveOutcome::NoSolution);
 }

@@ -8,6 +8,7 @@
 #include "board.h"
 
 // std
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -15,9 +16,10 @@
 namespace kelmo {
 
 struct SolveLimits {
-    double seconds = 60.0;                // give up after this much time
-    std::size_t maxPositions = 8'000'000; // ... or after remembering this many positions
-    std::function<void()> onProgress;     // called now and then during a long search
+    double seconds = 60.0;                   // give up after this much time
+    std::size_t maxPositions = 8'000'000;    // ... or after remembering this many positions
+    std::function<void()> onProgress;        // called now and then during a long search
+    const std::atomic<bool>* stop = nullptr; // gives up as soon as this is set
 };
 
 enum class SolveOutcome { Solved, NoSolution, GaveUp };
@@ -31,7 +33,8 @@ struct Solution {
     double seconds = 0.0;
 };
 
-// The goal is every box on a storage place.
+// The goal is every box on a storage place. The time bound holds within a few milliseconds
+// whatever the maze: the clock is read after every position expanded and every few pushes tried.
 Solution solve(const Board& board, const SolveLimits& limits = {});
 
 } // namespace kelmo

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+// kelmo-bench-levels: the two-stage solver beside the fewest-steps solver on a fixed set of 50
+// generated levels, 4 to 20 boxes on boards up to 22 × 17. Per size class: the share solved
+// within the bound, the median time to the first solution, the share proven fewest. Every
+// solution is replayed through the game's move rule before it counts.
+//
+//   kelmo-bench-levels [--seconds S] [--only new|old] [--levels N] [--list]
+// own
+#include "core/game_state.h"
+#include "level_generator.h"
+#include "level_maze.h"
+#include "level_solver.h"
+#include "level_text.h"
+#include "solution_replay.h"
+#include "solver.h"
+
+// std
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct SizeClass {
+    const char* name;
+    int fewestBoxes, mostBoxes, width, height, levels;
+};
+
+// 13 + 13 + 12 + 12 = 50 levels; open rooms with a few pillars, as players bring them.
+constexpr SizeClass Classes[] = {
+    {"4-6 boxes, 12 × 10", 4, 6, 12, 10, 13},
+    {"7-10 boxes, 16 × 13", 7, 10, 16, 13, 13},
+    {"11-15 boxes, 19 × 15", 11, 15, 19, 15, 12},
+    {"16-20 boxes, 22 × 17", 16, 20, 22, 17, 12},
+};
+
+struct Level {
+    int sizeClass;
+    std::string text;
+};
+
+std::vector<Level> benchmarkSet() {
+    std::vector<Level> set;
+    std::uint64_t seed = 1;
+    for (int c = 0; c < int(std::size(Classes)); ++c) {
+        const SizeClass& k = Classes[c];
+        for (int i = 0; i < k.levels; ++i, ++seed) {
+            const int boxes = k.fewestBoxes + i % (k.mostBoxes - k.fewestBoxes + 1);
+            const auto room = kelmo::makeRoom({k.width, k.height, seed, 8});
+            set.push_back(
+                {c, kelmo::levelText(kelmo::generateLevel(room, {boxes, seed, 25 * boxes}))});
+        }
+    }
+    return set;
+}
+
+struct Run {
+    bool solved = false, fewest = false;
+    double seconds = 0; // to the first solution, or the whole bound when none
+    int steps = 0;
+};
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void printTable(const char* solver, const std::vector<Level>& set, const std::vector<Run>& runs,
+                double seconds) {
+    std::printf("\n%s\n\n| size class | levels | solved within %.0f s | median time to a solution "
+                "| proven fewest |\n|---|---|---|---|---|\n",
+                solver, seconds);
+    for (int c = 0; c < int(std::size(Classes)); ++c) {
+        int levels = 0, solved = 0, fewest = 0;
+        std::vector<double> times;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            if (set[i].sizeClass != c) continue;
+            ++levels;
+            solved += runs[i].solved;
+            fewest += runs[i].fewest;
+            times.push_back(runs[i].seconds);
+        }
+        if (levels == 0) continue;
+        std::printf("| %s | %d | %d (%d %%) | %.2f s | %d (%d %%) |\n", Classes[c].name, levels,
+                    solved, 100 * solved / levels, median(times), fewest, 100 * fewest / levels);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    double seconds = 10.0;
+    std::string only;
+    std::size_t count = 50;
+    bool list = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc)
+            seconds = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
+            only = argv[++i];
+        else if (!std::strcmp(argv[i], "--levels") && i + 1 < argc)
+            count = std::strtoul(argv[++i], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--list"))
+            list = true;
+        else {
+            std::fprintf(stderr, "usage: kelmo-bench-levels [--seconds S] [--only new|old] "
+                                 "[--levels N] [--list]\n");
+            return 2;
+        }
+    }
+    std::vector<Level> set = benchmarkSet();
+    set.resize(std::min(count, set.size()));
+    if (list) {
+        for (std::size_t i = 0; i < set.size(); ++i)
+            std::printf("%s; level %zu\n%s", i ? "\n" : "", i + 1, set[i].text.c_str());
+        return 0;
+    }
+    std::printf("`kelmo-bench-levels --seconds %g` on %u cores\n", seconds,
+                std::thread::hardware_concurrency());
+
+    std::vector<Run> fresh, old;
+    int wrong = 0;
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        kelmo::GameState maze;
+        kelmo::levelToMaze(kelmo::parseLevels(set[i].text).at(0), maze);
+        const auto board = kelmo::Board::fromGrid(maze.MazeGrid, maze.GridWidth, maze.GridHeight);
+        const auto check = [&](const std::string& moves, const char* who) {
+            const auto replay = kelmo::replaySolution(maze, moves);
+            if (replay.problem.empty()) return true;
+            std::fprintf(stderr, "level %zu, %s: %s\n", i + 1, who, replay.problem.c_str());
+            ++wrong;
+            return false;
+        };
+        if (only != "old") {
+            kelmo::LevelLimits limits;
+            limits.seconds = seconds;
+            const kelmo::LevelSolution s = kelmo::solveLevel(board, limits);
+            Run r;
+            r.solved =
+                (s.verdict == kelmo::Verdict::Fewest || s.verdict == kelmo::Verdict::Found) &&
+                check(s.moves, "two-stage");
+            r.fewest = r.solved && s.verdict == kelmo::Verdict::Fewest;
+            r.seconds = r.solved ? s.foundSeconds : seconds;
+            r.steps = s.steps;
+            fresh.push_back(r);
+            std::fprintf(stderr,
+                         "level %2zu: %-9s %4d steps, first after %6.2f s, %6.2f s in all\n", i + 1,
+                         kelmo::verdictName(s.verdict), s.steps, s.foundSeconds, s.seconds);
+        }
+        if (only != "new") {
+            kelmo::SolveLimits limits;
+            limits.seconds = seconds;
+            const kelmo::Solution s = kelmo::solve(board, limits);
+            Run r;
+            r.solved = s.outcome == kelmo::SolveOutcome::Solved && check(s.moves, "fewest-steps");
+            r.fewest = r.solved;
+            r.seconds = r.solved ? s.seconds : seconds;
+            old.push_back(r);
+            std::fprintf(stderr, "level %2zu: old %s after %6.2f s\n", i + 1,
+                         r.solved ? "solved" : "gave up", s.seconds);
+        }
+    }
+    if (!fresh.empty()) printTable("Two-stage solver", set, fresh, seconds);
+    if (!old.empty()) printTable("Fewest-steps solver alone", set, old, seconds);
+    return wrong == 0 ? 0 : 1;
+}

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: MIT
+#include "level_solver.h"
+
+// own
+#include "push_search.h"
+#include "solver.h"
+
+// std
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace kelmo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The find stage's workers, in the order more cores add them: greedy is quickest on open rooms,
+// the weighted ones on tighter mazes, and the last finds short solutions where it can.
+struct Order {
+    int costWeight, boundWeight;
+    bool countSteps;
+};
+constexpr std::array<Order, 4> FindOrders{
+    {{0, 1, false}, {1, 3, false}, {1, 1, false}, {1, 5, true}}};
+
+// Improve-stage searches by steps, each less greedy than the last.
+constexpr std::array<int, 3> ImproveWeights{4, 2, 1};
+
+constexpr auto Poll = std::chrono::milliseconds(10);
+constexpr auto ProgressEvery = std::chrono::milliseconds(100);
+
+int pushesIn(const std::string& moves) {
+    return static_cast<int>(
+        std::count_if(moves.begin(), moves.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
+}
+
+// What the workers share: the best solution so far and the flag that ends them.
+class Shared {
+public:
+    explicit Shared(const std::atomic<bool>* cancel) : cancel_(cancel) {}
+
+    std::atomic<bool> stop{false};
+
+    void offer(const PushSearchResult& r) {
+        std::lock_guard lock(mutex_);
+        positions_ += r.positions;
+        if (r.end != PushSearchEnd::Found) return;
+        if (!hasMoves_ || r.moves.size() < best_.size()) best_ = r.moves, hasMoves_ = true;
+    }
+    void addPositions(std::size_t positions) {
+        std::lock_guard lock(mutex_);
+        positions_ += positions;
+    }
+    bool hasSolution() {
+        std::lock_guard lock(mutex_);
+        return hasMoves_;
+    }
+    std::string best() {
+        std::lock_guard lock(mutex_);
+        return best_;
+    }
+    std::size_t positions() {
+        std::lock_guard lock(mutex_);
+        return positions_;
+    }
+    bool cancelled() const { return cancel_ && cancel_->load(); }
+
+    // Waits until every worker is done, the deadline passes or the caller cancels; then stops
+    // and joins them.
+    void wait(std::vector<std::thread>& workers, std::atomic<int>& running,
+              Clock::time_point deadline, const std::function<void()>& onProgress) {
+        auto nextProgress = Clock::now() + ProgressEvery;
+        while (running.load() > 0 && Clock::now() < deadline && !cancelled()) {
+            std::this_thread::sleep_for(Poll);
+            if (onProgress && Clock::now() >= nextProgress) {
+                onProgress();
+                nextProgress += ProgressEvery;
+            }
+        }
+        stop = true;
+        for (std::thread& t : workers)
+            t.join();
+        workers.clear();
+    }
+
+private:
+    const std::atomic<bool>* cancel_;
+    std::mutex mutex_;
+    std::string best_;
+    bool hasMoves_ = false;
+    std::size_t positions_ = 0;
+};
+
+std::size_t positionsFor(std::size_t bytes, int boxes) {
+    return std::max<std::size_t>(bytes / bytesPerPosition(boxes), 1024);
+}
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+} // namespace
+
+LevelSolution solveLevel(const Board& board, const LevelLimits& limits) {
+    const auto start = Clock::now();
+    const auto deadline =
+        start + std::chrono::duration_cast<Clock::duration>(
+                    std::chrono::duration<double>(std::clamp(limits.seconds, 0.0, 1e6)));
+    const int boxes = static_cast<int>(board.boxes().size());
+    LevelSolution result;
+    const auto finish = [&] {
+        result.steps = static_cast<int>(result.moves.size());
+        result.pushes = pushesIn(result.moves);
+        result.seconds = secondsSince(start);
+        return result;
+    };
+
+    // Find.
+    Shared found(limits.cancel);
+    std::atomic<bool> exhausted{false};
+    {
+        const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        const int count = std::clamp(limits.threads > 0 ? limits.threads : cores, 1,
+                                     static_cast<int>(FindOrders.size()));
+        std::atomic<int> running{count};
+        std::vector<std::thread> workers;
+        for (int i = 0; i < count; ++i)
+            workers.emplace_back([&, order = FindOrders[i]] {
+                PushSearchSettings s;
+                s.costWeight = order.costWeight;
+                s.boundWeight = order.boundWeight;
+                s.countSteps = order.countSteps;
+                s.maxPositions = positionsFor(limits.memoryBytes / count, boxes);
+                s.deadline = deadline;
+                s.stop = &found.stop;
+                const PushSearchResult r = searchPushes(board, s);
+                found.offer(r);
+                if (r.end == PushSearchEnd::Exhausted) exhausted = true;
+                if (r.end != PushSearchEnd::Stopped) found.stop = true;
+                --running;
+            });
+        found.wait(workers, running, deadline, limits.onProgress);
+    }
+    result.positions = found.positions();
+    result.foundSeconds = secondsSince(start);
+    if (!found.hasSolution()) {
+        if (exhausted) result.verdict = Verdict::Unsolvable;
+        return finish();
+    }
+    result.verdict = Verdict::Found;
+    result.moves = found.best();
+    if (!limits.improve || found.cancelled() || Clock::now() >= deadline) return finish();
+
+    // Improve: the proof of the fewest steps beside searches by steps for a shorter solution.
+    Shared better(limits.cancel);
+    better.offer({PushSearchEnd::Found, result.moves, 0});
+    std::atomic<bool> proven{false};
+    std::string fewest;
+    std::atomic<int> running{2};
+    std::vector<std::thread> workers;
+    workers.emplace_back([&] {
+        SolveLimits s;
+        s.seconds = secondsSince(start) < limits.seconds ? limits.seconds - secondsSince(start) : 0;
+        s.maxPositions = positionsFor(limits.memoryBytes / 2, boxes);
+        s.stop = &better.stop;
+        const Solution r = solve(board, s);
+        better.addPositions(r.positions);
+        if (r.outcome == SolveOutcome::Solved) {
+            fewest = r.moves;
+            proven = true;
+            better.stop = true;
+        }
+        --running;
+    });
+    workers.emplace_back([&] {
+        for (int weight : ImproveWeights) {
+            PushSearchSettings s;
+            s.costWeight = 1;
+            s.boundWeight = weight;
+            s.countSteps = true;
+            s.maxPositions = positionsFor(limits.memoryBytes / 2, boxes);
+            s.deadline = deadline;
+            s.stop = &better.stop;
+            const PushSearchResult r = searchPushes(board, s);
+            better.offer(r);
+            if (r.end == PushSearchEnd::Stopped && better.stop) break;
+        }
+        --running;
+    });
+    better.wait(workers, running, deadline, limits.onProgress);
+    result.positions += better.positions();
+    if (proven) {
+        result.verdict = Verdict::Fewest;
+        result.moves = fewest;
+    } else {
+        result.moves = better.best();
+    }
+    return finish();
+}
+
+LevelSolution solvePosition(const CellGrid& grid, int width, int height, int manX, int manY,
+                            double seconds, const std::atomic<bool>& cancel) {
+    LevelLimits limits;
+    limits.seconds = seconds;
+    limits.cancel = &cancel;
+    return solveLevel(Board::fromPosition(grid, width, height, manX, manY), limits);
+}
+
+const char* verdictName(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Fewest:
+        return "fewest";
+    case Verdict::Found:
+        return "found";
+    case Verdict::Unsolvable:
+        return "unsolvable";
+    case Verdict::NotFound:
+        break;
+    }
+    return "not found";
+}
+
+} // namespace kelmo
