@@ -3,6 +3,7 @@
 // anything already there.
 // own
 #include "files/record_files.h"
+#include "platform/text_file.h"
 #include "level_export.h"
 #include "level_import.h"
 #include "level_text.h"
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace kelmo {
 namespace {
@@ -144,6 +146,99 @@ TEST_F(LevelExchange, ImportRefusesToReplaceAnExistingMazeFile) {
     GameState settings;
     readSettingsRecord(data("S.txt"), settings);
     EXPECT_EQ(settings.MazeCount, 2);
+}
+
+// Whatever fails part way, the folder is left as it was: no maze file of the import remains and
+// the count stays, so that the same import can simply be run again.
+TEST_F(LevelExchange, AFailedImportLeavesTheFolderAsItWas) {
+    const auto expectUntouched = [&](const std::string& failedFile) {
+        std::ostringstream err;
+        try {
+            import(err);
+            ADD_FAILURE() << "the import should fail at " << failedFile;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(failedFile), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("nothing was imported"), std::string::npos);
+        }
+        for (const char* name : {"M3.mzf", "M4.mzf", "M5.mzf"})
+            EXPECT_FALSE(fs::is_regular_file(data(name))) << name << " left behind";
+    };
+
+    // The disk fills up at the first maze file.
+    LineWriter::failNextCommitAfter(10);
+    expectUntouched("M3.mzf");
+
+    // The second maze file cannot be written (a folder stands in its place): the first one,
+    // already written, goes again.
+    fs::create_directory(data("M4.mzf"));
+    expectUntouched("M4.mzf");
+    fs::remove(data("M4.mzf"));
+
+    // A read-only settings file is seen before anything is written.
+    if (::geteuid() != 0) {
+        fs::permissions(data("S.txt"), fs::perms::owner_write, fs::perm_options::remove);
+        expectUntouched("S.txt");
+        fs::permissions(data("S.txt"), fs::perms::owner_write, fs::perm_options::add);
+    }
+
+    GameState settings;
+    readSettingsRecord(data("S.txt"), settings);
+    EXPECT_EQ(settings.MazeCount, 2);
+    std::ostringstream err;
+    EXPECT_EQ(import(err).imported, 3) << "the same import runs again";
+}
+
+TEST_F(LevelExchange, ImportRefusesMazeCountsOutsideTheSelectorsRange) {
+    for (const int count : {-5, 1001, 2147483647}) {
+        GameState settings;
+        settings.MazeNo = 1;
+        settings.MazeCount = count;
+        writeSettingsRecord(data("S.txt"), settings);
+        std::ostringstream err;
+        try {
+            import(err);
+            ADD_FAILURE() << count;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("outside 0 .. 1000"), std::string::npos)
+                << e.what();
+        }
+        EXPECT_FALSE(fs::exists(data("M-4.mzf")));
+        EXPECT_FALSE(fs::exists(data("M1002.mzf")));
+    }
+    GameState settings;
+    settings.MazeNo = 1;
+    settings.MazeCount = 998; // three playable levels would make 1001
+    writeSettingsRecord(data("S.txt"), settings);
+    std::ostringstream err;
+    EXPECT_THROW(import(err), std::runtime_error);
+    EXPECT_FALSE(fs::exists(data("M999.mzf")));
+}
+
+TEST_F(LevelExchange, ImportSkipsLevelsWithNothingToStoreOrTooFewPlaces) {
+    std::ofstream(folder_ / "levels.txt", std::ios::binary)
+        << "; Empty room\n#####\n#@ .#\n#####\n\n"
+           "; One place, two boxes\n######\n#@$$.#\n#    #\n######\n\n"
+           "; Fine\n#####\n#@$.#\n#####\n";
+    std::ostringstream err;
+    const ImportResult result = import(err);
+    EXPECT_EQ(result.imported, 1);
+    EXPECT_EQ(result.skipped, 2);
+    EXPECT_NE(err.str().find("\"Empty room\" (line 2): it has no boxes"), std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find("\"One place, two boxes\" (line 7): it has 1 storage places for 2 "
+                             "boxes"),
+              std::string::npos)
+        << err.str();
+}
+
+TEST_F(LevelExchange, ImportSaysWhetherTheStepsAreProvenFewest) {
+    std::ostringstream out, err;
+    ImportOptions options;
+    options.folder = folder_.string();
+    importLevels((folder_ / "levels.txt").string(), options, out, err);
+    EXPECT_NE(out.str().find("3: 5 × 3, 1 box, 1 steps, fewest, limit 100"), std::string::npos)
+        << out.str();
+    EXPECT_EQ(err.str().find("\x1b"), std::string::npos) << "no progress bar off a terminal";
 }
 
 TEST_F(LevelExchange, ExportNamesAMissingMaze) {

@@ -53,6 +53,9 @@ std::vector<NamedMaze> loadMazes(const std::string& argument, const std::string&
                           std::all_of(argument.begin(), argument.end(),
                                       [](unsigned char c) { return std::isdigit(c); });
     if (isNumber && !fileExists(argument)) {
+        if (std::stoi(argument) > MostMazes)
+            throw std::runtime_error("maze " + argument + " is outside 0 .. " +
+                                     std::to_string(MostMazes));
         mazes.push_back(
             fromMazeFile(mazeFilePath(folder, std::stoi(argument)), "maze " + argument));
         return mazes;
@@ -64,16 +67,19 @@ std::vector<NamedMaze> loadMazes(const std::string& argument, const std::string&
     return loadLevelFile(argument);
 }
 
+std::string levelName(std::size_t index, const TextLevel& level) {
+    std::string name = "level " + std::to_string(index);
+    if (!level.title.empty()) name += " \"" + level.title + "\"";
+    return name + " (line " + std::to_string(level.line) + ")";
+}
+
 std::vector<NamedMaze> loadLevelFile(const std::string& path) {
     std::vector<NamedMaze> mazes;
     const auto levels = parseLevels(readWholeFile(path));
     if (levels.empty()) throw std::runtime_error(path + " holds no level");
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const TextLevel& level = levels[i];
-        NamedMaze m{"level " + std::to_string(i + 1), levelProblem(level),
-                    std::make_unique<GameState>()};
-        if (!level.title.empty()) m.name += " \"" + level.title + "\"";
-        m.name += " (line " + std::to_string(level.line) + ")";
+        NamedMaze m{levelName(i + 1, level), levelProblem(level), std::make_unique<GameState>()};
         if (m.problem.empty()) levelToMaze(level, *m.maze);
         mazes.push_back(std::move(m));
     }

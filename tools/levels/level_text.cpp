@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <sstream>
+#include <utility>
 
 namespace kelmo {
 namespace {
@@ -51,73 +53,93 @@ std::string rowOf(std::string_view line) {
     return row;
 }
 
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return lines;
-}
-
-// Whether the file's first "Title:" line comes before its first level.
-bool titlesLead(const std::vector<std::string_view>& lines) {
-    for (std::string_view line : lines) {
-        if (isRow(line)) return false;
-        if (titleOf(line)) return true;
-    }
-    return false;
-}
-
 } // namespace
 
-std::vector<TextLevel> parseLevels(std::string_view text) {
-    const auto lines = splitLines(text);
-    const bool leading = titlesLead(lines);
-    std::vector<TextLevel> levels;
-    std::string comment, leadTitle;
-    bool inLevel = false, trailTitleTaken = true, inSolution = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        if (isRow(line)) {
-            if (!inLevel) {
-                levels.push_back({leadTitle.empty() ? comment : leadTitle, int(i) + 1, {}, {}});
-                comment.clear();
-                leadTitle.clear();
-                inLevel = true;
-                trailTitleTaken = false;
-            }
-            levels.back().rows.push_back(rowOf(line));
-            inSolution = false;
-            continue;
-        }
-        inLevel = false;
-        if (const auto moves = taggedText(line, SolutionTag); moves && !levels.empty()) {
-            inSolution = levels.back().solution.empty() && (moves->empty() || isMoves(*moves));
-            if (inSolution) levels.back().solution = *moves;
-            continue;
-        }
-        if (inSolution && isMoves(trimmed(line))) {
-            levels.back().solution += trimmed(line);
-            continue;
-        }
-        inSolution = false;
-        if (const auto title = titleOf(line)) {
-            if (leading)
-                leadTitle = *title;
-            else if (!trailTitleTaken) {
-                levels.back().title = *title;
-                trailTitleTaken = true;
-            }
-        } else if (!line.empty() && line.front() == ';') {
-            const std::string note = trimmed(line.substr(1));
-            if (!note.empty()) comment = note;
+LevelReader::LevelReader(std::istream& in) : in_(in) {
+    // Whether the file's first "Title:" line comes before its first level.
+    const auto start = in_.tellg();
+    for (std::string line; readLine(line);) {
+        if (isRow(line)) break;
+        if (titleOf(line)) {
+            titlesLead_ = true;
+            break;
         }
     }
+    in_.clear();
+    in_.seekg(start);
+    lineNumber_ = 0;
+}
+
+bool LevelReader::readLine(std::string& line) {
+    line.clear();
+    std::istream::sentry ok(in_, true);
+    if (!ok) return false;
+    std::streambuf* buffer = in_.rdbuf();
+    bool any = false;
+    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+        any = true;
+        if (c == '\n') break;
+        if (line.size() < MaxLine) line.push_back(static_cast<char>(c));
+    }
+    if (!any) {
+        in_.setstate(std::ios::eofbit);
+        return false;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ++lineNumber_;
+    return true;
+}
+
+std::optional<TextLevel> LevelReader::next() {
+    for (std::string line; readLine(line);) {
+        if (isRow(line)) {
+            std::optional<TextLevel> done;
+            if (!inLevel_) {
+                done = std::move(current_);
+                current_ =
+                    TextLevel{leadTitle_.empty() ? comment_ : leadTitle_, lineNumber_, {}, {}};
+                comment_.clear();
+                leadTitle_.clear();
+                inLevel_ = true;
+                trailTitleTaken_ = false;
+            }
+            current_->rows.push_back(rowOf(line));
+            inSolution_ = false;
+            if (done) return done;
+            continue;
+        }
+        inLevel_ = false;
+        if (const auto moves = taggedText(line, SolutionTag); moves && current_) {
+            inSolution_ = current_->solution.empty() && (moves->empty() || isMoves(*moves));
+            if (inSolution_) current_->solution = *moves;
+            continue;
+        }
+        if (inSolution_ && isMoves(trimmed(line))) {
+            current_->solution += trimmed(line);
+            continue;
+        }
+        inSolution_ = false;
+        if (const auto title = titleOf(line)) {
+            if (titlesLead_)
+                leadTitle_ = *title;
+            else if (!trailTitleTaken_) {
+                current_->title = *title;
+                trailTitleTaken_ = true;
+            }
+        } else if (!line.empty() && line.front() == ';') {
+            const std::string note = trimmed(std::string_view(line).substr(1));
+            if (!note.empty()) comment_ = note;
+        }
+    }
+    return std::exchange(current_, std::nullopt);
+}
+
+std::vector<TextLevel> parseLevels(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    LevelReader reader(in);
+    std::vector<TextLevel> levels;
+    while (auto level = reader.next())
+        levels.push_back(std::move(*level));
     return levels;
 }
 

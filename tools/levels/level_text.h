@@ -7,6 +7,8 @@
 // lines below it that hold nothing but move letters.
 
 // std
+#include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,28 @@ struct TextLevel {
 // after them when the file's first one stands before any level, else the level before them.
 // Other text lines end a level and are otherwise ignored.
 std::vector<TextLevel> parseLevels(std::string_view text);
+
+// The levels of a file one at a time, so that a file of any size is read in little memory: a
+// level is handed out once the next one starts or the file ends (its "Title:" or "Solution:"
+// lines may follow it). Lines longer than MaxLine characters are cut there.
+class LevelReader {
+public:
+    static constexpr std::size_t MaxLine = 1 << 16;
+
+    // Reads the stream up to its first level to learn where its titles stand, then rewinds it.
+    explicit LevelReader(std::istream& in);
+    std::optional<TextLevel> next(); // nullopt at the end, or when the stream fails
+
+private:
+    bool readLine(std::string& line);
+
+    std::istream& in_;
+    bool titlesLead_ = false;
+    int lineNumber_ = 0;
+    std::optional<TextLevel> current_;
+    std::string comment_, leadTitle_;
+    bool inLevel_ = false, trailTitleTaken_ = true, inSolution_ = false;
+};
 
 // A level in the notation, a ";" title line first when it has a title, rows ended by "\n", then
 // its solution, if any, on a "Solution:" line.

@@ -4,6 +4,7 @@
 // own
 #include "level_export.h"
 #include "level_import.h"
+#include "level_source.h"
 #include "solve_command.h"
 
 // std
@@ -13,6 +14,9 @@
 #include <iostream>
 #include <string>
 #include <vector>
+
+// POSIX
+#include <unistd.h>
 
 namespace {
 
@@ -60,7 +64,7 @@ void addNumbers(const std::string& text, std::vector<int>& numbers) {
         last = std::stoi(text.substr(used + 1), &rest);
         if (used + 1 + rest != text.size()) throw std::invalid_argument(text);
     }
-    if (first < 1 || last < first) throw std::invalid_argument(text);
+    if (first < 1 || last < first || last > kelmo::MostMazes) throw std::invalid_argument(text);
     for (int n = first; n <= last; ++n)
         numbers.push_back(n);
 }
@@ -69,6 +73,7 @@ int run(const Arguments& a) {
     if (a.command == "import") {
         kelmo::ImportOptions options;
         options.folder = a.folder;
+        options.showProgress = ::isatty(STDERR_FILENO) != 0;
         if (a.seconds > 0) options.secondsPerLevel = a.seconds;
         int status = 0;
         for (const std::string& file : a.operands) {
@@ -85,7 +90,8 @@ int run(const Arguments& a) {
             try {
                 addNumbers(operand, numbers);
             } catch (const std::exception&) {
-                std::cerr << "kelmo-levels: not a maze number or range: " << operand << "\n";
+                std::cerr << "kelmo-levels: not a maze number or range of 1 .. " << kelmo::MostMazes
+                          << ": " << operand << "\n";
                 return 1;
             }
         }

@@ -9,7 +9,8 @@ constexpr char Spinner[] = "|/-\\";
 
 } // namespace
 
-ProgressBar::ProgressBar(std::ostream& out, int total) : out_(out), total_(total) {}
+ProgressBar::ProgressBar(std::ostream& out, int total, bool enabled)
+    : out_(out), total_(total), enabled_(enabled) {}
 
 void ProgressBar::update(int done, const std::string& label) {
     done_ = done;
@@ -23,6 +24,7 @@ void ProgressBar::tick() {
 }
 
 void ProgressBar::draw() {
+    if (!enabled_) return;
     if (!shown_ && std::chrono::steady_clock::now() - started_ < std::chrono::seconds(1)) return;
     shown_ = true;
     const int filled = total_ > 0 ? done_ * BarWidth / total_ : BarWidth;

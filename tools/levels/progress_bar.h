@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A one-line progress bar on a terminal stream, shown only once the work has taken more than a
-// second, so that quick runs print nothing extra.
+// second, so that quick runs print nothing extra. A log or a pipe never gets it: the owner says
+// whether the stream is a terminal.
 
 // std
 #include <chrono>
@@ -12,7 +13,7 @@ namespace kelmo {
 
 class ProgressBar {
 public:
-    ProgressBar(std::ostream& out, int total);
+    ProgressBar(std::ostream& out, int total, bool enabled);
     ~ProgressBar() { clear(); }
 
     void update(int done, const std::string& label); // draws when a second has passed
@@ -24,6 +25,7 @@ private:
 
     std::ostream& out_;
     int total_;
+    bool enabled_;
     int done_ = 0;
     int turns_ = 0;
     std::string label_;

@@ -3,7 +3,7 @@
 
 // own
 #include "level_source.h"
-#include "solver.h"
+#include "level_solver.h"
 
 // std
 #include <exception>
@@ -28,32 +28,35 @@ int runSolve(const std::string& argument, const std::string& folder, double seco
             status = 2;
             continue;
         }
-        Solution s;
-        SolveLimits limits;
+        LevelSolution s;
+        LevelLimits limits;
         limits.seconds = seconds;
         try {
-            s = solve(Board::fromGrid(m.maze->MazeGrid, m.maze->GridWidth, m.maze->GridHeight),
-                      limits);
+            s = solveLevel(Board::fromGrid(m.maze->MazeGrid, m.maze->GridWidth, m.maze->GridHeight),
+                           limits);
         } catch (const std::exception& e) {
             out << "  skipped: " << e.what() << "\n";
             status = 2;
             continue;
         }
-        switch (s.outcome) {
-        case SolveOutcome::Solved:
-            out << "  steps " << s.steps << ", pushes " << s.pushes << "\n  " << s.moves << "\n";
+        switch (s.verdict) {
+        case Verdict::Fewest:
+        case Verdict::Found:
+            out << "  steps " << s.steps << ", pushes " << s.pushes
+                << (s.verdict == Verdict::Fewest ? " (fewest steps)" : " (best found)") << "\n  "
+                << s.moves << "\n";
             break;
-        case SolveOutcome::NoSolution:
+        case Verdict::Unsolvable:
             out << "  no solution: no sequence of pushes stores every box\n";
             status = 2;
             break;
-        case SolveOutcome::GaveUp:
-            out << "  not proven: no solution found within " << seconds << " s\n";
+        case Verdict::NotFound:
+            out << "  not solved: no solution found within " << seconds << " s\n";
             status = 2;
             break;
         }
-        out << "  (" << s.positions << " positions, " << std::fixed << std::setprecision(2)
-            << s.seconds << " s)\n"
+        out << "  (" << s.positions << " positions, first solution after " << std::fixed
+            << std::setprecision(2) << s.foundSeconds << " s, " << s.seconds << " s in all)\n"
             << std::defaultfloat;
     }
     return status;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// "solve": the fewest-steps solution of every maze a file or maze number names.
+// "solve": the shortest solution the solver finds within the time bound for every maze a file or
+// maze number names, and whether its steps are proven fewest.
 
 // std
 #include <ostream>
