@@ -36,7 +36,7 @@ void TKelmo::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers) {
         // limit still shows where it went.
         const CellChange& boxCell = move.changed[0];
         song2();
-        DrawCell(Images[BoxImage], boxCell.column, boxCell.row);
+        DrawCell(BoxPicture(boxCell.code), boxCell.column, boxCell.row);
         Game.PushDelta = move.pushDelta;
         lblCheck->SetCaption(QString::fromStdString(IntToStr(Game.StoredCount)));
         if (move.storedDelta != 0) {

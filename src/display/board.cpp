@@ -17,7 +17,7 @@ const TBitmap* TKelmo::PictureFor(std::int32_t code) const {
         return &Images[WallImage];
     case CellCode::Box:
     case CellCode::BoxOnGoal:
-        return &Images[BoxImage];
+        return &BoxPicture(code);
     case CellCode::Man:
     case CellCode::ManOnGoal:
         return &Images[ManLeftImage];
@@ -40,10 +40,11 @@ void TKelmo::Gamen() {
     LblMax->SetCaption(QString::fromStdString(IntToStr(Game.MazeCount)));
     EdtPT->SetText(TimeToStr());
     Game.PlayActive = true;
+    const OutsideWalls outside = OutsideArea();
     for (int c = 0; c < std::min(Game.GridWidth, CellGrid::MaxUsedSize); ++c)
         for (int r = 0; r < std::min(Game.GridHeight, CellGrid::MaxUsedSize); ++r) {
             const std::int32_t code = Game.MazeGrid(c, r);
-            if (const TBitmap* picture = PictureFor(code)) DrawCell(*picture, c, r);
+            DrawCode(code, c, r, outside);
             if (holdsMan(code)) {
                 Game.ManX = c;
                 Game.ManY = r;

@@ -16,6 +16,7 @@ void TKelmo::BMPLoad() {
     for (int slot = 0; slot <= GameOverImage; ++slot)
         Images[slot].LoadFromFile(folder + theme.pictures[slot]);
     FloorImage.LoadFromFile(folder + theme.pictures[FloorPicture]);
+    MakeStoredBoxImage();
     ImgT->Picture.LoadFromFile(folder + theme.pictures[PanelPicture]);
     ImgT->PictureChanged();
 }

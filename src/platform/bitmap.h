@@ -16,6 +16,9 @@ public:
     // picture takes the file's size. InOutError when the file is missing or not a bitmap.
     void LoadFromFile(const std::string& gamePath);
 
+    // A picture made by the game rather than read from a file.
+    void Assign(const QImage& image) { image_ = image; }
+
     // A blank picture of the given size.
     void SetSize(int width, int height);
 

@@ -6,6 +6,9 @@
 
 // own
 #include "core/game_state.h"
+#include "display/outside_walls.h"
+#include "options/options_menu.h"
+#include "options/options_store.h"
 #include "platform/bitmap.h"
 #include "platform/button.h"
 #include "platform/edit.h"
@@ -51,7 +54,8 @@ public:
     // Pictures: the image set, the floor tile and the slot showing the man's facing.
     std::array<TBitmap, 9> Images;
     TBitmap FloorImage;
-    int ManImage = -1; // a slot of Images; none until the first direction key
+    TBitmap StoredBoxImage; // a box on a storage place, made from the theme's pictures
+    int ManImage = -1;      // a slot of Images; none until the first direction key
 
     // Sound channels: step, push, bump/win/loss, music.
     TMediaPlayer Mply1, MPly2, MPly3, MPly4;
@@ -95,6 +99,10 @@ public:
     std::unique_ptr<TMenuItem> Maze, Item, Man, Size, New, Basho, Nsave, AutoExit, cancel;
     std::unique_ptr<TMenuItem> create, namesave, overright, ccansel, N1;
 
+    // The player's own choices, and the seventh menu "オプション" that offers them.
+    OptionsStore Options;
+    std::unique_ptr<TOptionsMenu> OptionMenu;
+
     // Start-up and shutdown
     void FormCreate();
     void Exit1Click();
@@ -125,6 +133,17 @@ public:
     void DrawCell(const TBitmap& picture, int column, int row);
     void Gamen();
     void cls();
+
+    // Board display options
+    // Whether a display option is on (and the original look is off).
+    bool Showing(const Option<bool>& displayOption) const;
+    // The box picture for a box's cell code.
+    const TBitmap& BoxPicture(std::int32_t code) const;
+    void MakeStoredBoxImage();
+    OutsideWalls OutsideArea() const;
+    // One cell of a full redraw: its picture, or background outside the walls.
+    void DrawCode(std::int32_t code, int column, int row, const OutsideWalls& outside);
+    void DisplayOptionsChanged();
 
     // Picture themes
     void BMPLoad();

@@ -74,6 +74,9 @@ void TKelmo::BindEvents() {
     bind(namesave, &TKelmo::namesaveClick);
     bind(ccansel, &TKelmo::ccanselClick);
     bind(N1, &TKelmo::N1Click);
+
+    // The seventh menu binds its own items; a choice made anywhere shows in its check marks.
+    Options.OnChange = [this](const char*) { OptionMenu->Refresh(); };
 }
 
 } // namespace kelmo

@@ -256,6 +256,8 @@ void TKelmo::BuildMenus() {
     overright = item(K2, "上書き保存");
     ccansel = item(K2, "キャンセル");
     N1 = item(K2, "サイズ変更");
+
+    OptionMenu = std::make_unique<TOptionsMenu>(bar, *this, Options);
 }
 
 } // namespace kelmo

@@ -308,7 +308,10 @@ unset XAUTHORITY WAYLAND_DISPLAY
 log "display $DISPLAY"
 
 log "starting the game"
-(cd "$play" && QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy exec "$game") >"$work/game.log" 2>&1 &
+# The player's options live in a folder of the test's own; this scenario plays the original look.
+mkdir -p "$work/config/kelmo"
+printf '[display]\noriginalLook=true\n' >"$work/config/kelmo/kelmo.conf"
+(cd "$play" && XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy exec "$game") >"$work/game.log" 2>&1 &
 game_pid=$!
 
 has_window() {
@@ -323,7 +326,7 @@ log "window $win, client area at ($origin_x, $origin_y)"
 mapfile -t title_x < <(clusters "$shot[1000x$((origin_y - win_y))+$origin_x+$win_y]" x)
 menu_titles=()
 for x in "${title_x[@]}"; do menu_titles+=($((origin_x + x))); done
-[ "${#menu_titles[@]}" -eq 6 ] || fail "the menu bar shows ${#menu_titles[@]} titles, expected 6"
+[ "${#menu_titles[@]}" -eq 7 ] || fail "the menu bar shows ${#menu_titles[@]} titles, expected 7"
 
 # 1. The first tick draws maze 1 in the start theme, the man facing left.
 load_model "$play/data/M1.mzf"

@@ -3,6 +3,7 @@
 
 // own
 #include "platform/application.h"
+#include "options/options_store.h"
 #include "platform/file_dialog.h"
 
 // Qt
@@ -30,6 +31,8 @@ GameWindow::GameWindow(const std::function<void(PlayFolder&)>& prepare) {
         if (!answer) return std::nullopt;
         return QString::fromStdString(*answer);
     });
+    // Every window starts from the default options, whatever an earlier test chose.
+    OptionsStore().Clear();
     window_ = std::make_unique<TKelmo>();
     window_->show();
     QCoreApplication::processEvents();

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Every value the options store keeps for the player, one line each: its key in the settings
+// file and its value until the player chooses one.
+//
+// To add a value, add one line here:
+//     inline const Option<int> MusicVolume{"sound/musicVolume", 100};
+// (bool, int, double or QString). Read it with `Options.Get(MusicVolume)`; `Options.Set(
+// MusicVolume, 80)` writes it at once. A bool value can be a check item of the "オプション" menu
+// with one row in options/options_menu.cpp.
+
+// own
+#include "options/options_store.h"
+
+namespace kelmo {
+
+// How the board is drawn. Each display option adds to what the documented game shows, and is on
+// until the player turns it off; the original look turns all of them off at once.
+inline const Option<bool> OriginalLook{"display/originalLook", false};
+inline const Option<bool> StoredBoxMark{"display/storedBoxMark", true};
+inline const Option<bool> EmptyOutsideWalls{"display/emptyOutsideWalls", true};
+
+// The presentation scale chosen with the zoom commands; 0 fits the window to the screen.
+inline const Option<double> ZoomScale{"view/zoom", 0.0};
+
+} // namespace kelmo

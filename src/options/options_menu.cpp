@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#include "options/options_menu.h"
+
+// own
+#include "options/option_values.h"
+#include "ui/tkelmo.h"
+
+// Qt
+#include <QKeySequence>
+
+// std
+#include <iterator>
+
+namespace kelmo {
+namespace {
+
+constexpr OptionsMenuRow Command(const char* caption, const char* shortcut,
+                                 void (TKelmo::*handler)()) {
+    return {caption, shortcut, handler, nullptr, nullptr};
+}
+constexpr OptionsMenuRow Check(const char* caption, const char* shortcut, const Option<bool>& value,
+                               void (TKelmo::*handler)(),
+                               const Option<bool>* greyedWhile = nullptr) {
+    return {caption, shortcut, handler, &value, greyedWhile};
+}
+constexpr OptionsMenuRow Separator() {
+    return {};
+}
+
+// The items of "オプション", top to bottom.
+const OptionsMenuRow OptionsMenuRows[] = {
+    Check("格納した荷物に印", "", StoredBoxMark, &TKelmo::DisplayOptionsChanged, &OriginalLook),
+    Check("壁の外を背景色に", "", EmptyOutsideWalls, &TKelmo::DisplayOptionsChanged, &OriginalLook),
+    Check("原作どおりの表示", "", OriginalLook, &TKelmo::DisplayOptionsChanged),
+};
+
+} // namespace
+
+TOptionsMenu::TOptionsMenu(QMenuBar* bar, TKelmo& window, OptionsStore& store)
+    : menu_(bar, QStringLiteral("オプション")), window_(window), store_(store) {
+    for (const OptionsMenuRow& row : OptionsMenuRows) {
+        if (!row.caption) {
+            menu_.Menu()->addSeparator();
+            continue;
+        }
+        auto item = std::make_unique<TMenuItem>(menu_.Menu(), QString::fromUtf8(row.caption));
+        if (*row.shortcut)
+            item->Action()->setShortcut(QKeySequence(QString::fromUtf8(row.shortcut)));
+        item->Action()->setCheckable(row.value != nullptr);
+        item->OnClick = [this, &row] { Choose(row); };
+        entries_.push_back({&row, std::move(item)});
+    }
+    Refresh();
+}
+
+TOptionsMenu::~TOptionsMenu() = default;
+
+TMenuItem* TOptionsMenu::Item(const QString& caption) const {
+    for (const Entry& entry : entries_)
+        if (entry.item->Caption() == caption) return entry.item.get();
+    return nullptr;
+}
+
+void TOptionsMenu::Refresh() {
+    for (const Entry& entry : entries_) {
+        QAction* action = entry.item->Action();
+        if (entry.row->value) action->setChecked(store_.Get(*entry.row->value));
+        if (entry.row->greyedWhile) action->setEnabled(!store_.Get(*entry.row->greyedWhile));
+    }
+}
+
+void TOptionsMenu::Choose(const OptionsMenuRow& row) {
+    if (row.value) store_.Set(*row.value, !store_.Get(*row.value));
+    Refresh();
+    if (row.handler) (window_.*row.handler)();
+}
+
+} // namespace kelmo

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// The seventh menu and the options store: where the menu stands, what its check items show, and
+// that a choice is written to the player's options file at once and read at the next start.
+
+// own
+#include "game_window.h"
+#include "options/option_values.h"
+
+// GoogleTest
+#include <gtest/gtest.h>
+
+// Qt
+#include <QFile>
+#include <QMenuBar>
+#include <QStandardPaths>
+
+namespace kelmo::testing {
+namespace {
+
+const QString StoredBoxItem = QStringLiteral("格納した荷物に印");
+const QString OutsideItem = QStringLiteral("壁の外を背景色に");
+const QString OriginalItem = QStringLiteral("原作どおりの表示");
+
+QStringList texts(const QList<QAction*>& actions) {
+    QStringList result;
+    for (const QAction* action : actions)
+        result << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return result;
+}
+
+QAction* action(GameWindow& window, const QString& caption) {
+    TMenuItem* item = window->OptionMenu->Item(caption);
+    EXPECT_NE(item, nullptr) << caption.toStdString();
+    return item ? item->Action() : nullptr;
+}
+
+TEST(OptionsMenu, IsTheSeventhMenuAfterTheCharacterTool) {
+    GameWindow window;
+    EXPECT_EQ(texts(window->menuBar()->actions()),
+              QStringList({"ファイル関連", "画面", "キャラクタ", "サウンド", "ゲーム編集",
+                           "キャラクタツール", "オプション"}));
+    const QStringList items = texts(window->OptionMenu->Menu().Menu()->actions());
+    EXPECT_TRUE(items.contains(StoredBoxItem) && items.contains(OutsideItem) &&
+                items.contains(OriginalItem))
+        << items.join(' ').toStdString();
+}
+
+TEST(OptionsMenu, DisplayOptionsStartOnAndTheOriginalLookOff) {
+    GameWindow window;
+    EXPECT_TRUE(action(window, StoredBoxItem)->isChecked());
+    EXPECT_TRUE(action(window, OutsideItem)->isChecked());
+    EXPECT_FALSE(action(window, OriginalItem)->isChecked());
+    EXPECT_TRUE(window->Showing(StoredBoxMark));
+    EXPECT_TRUE(window->Showing(EmptyOutsideWalls));
+}
+
+TEST(OptionsMenu, TheOriginalLookTurnsTheDisplayOptionsOffAndKeepsTheirChoices) {
+    GameWindow window;
+    window->OptionMenu->Item(OutsideItem)->Click();
+    window->OptionMenu->Item(OriginalItem)->Click();
+    EXPECT_TRUE(action(window, OriginalItem)->isChecked());
+    EXPECT_FALSE(window->Showing(StoredBoxMark));
+    EXPECT_FALSE(window->Showing(EmptyOutsideWalls));
+    EXPECT_FALSE(action(window, StoredBoxItem)->isEnabled()) << "no effect while the original look";
+    EXPECT_FALSE(action(window, OutsideItem)->isEnabled());
+
+    window->OptionMenu->Item(OriginalItem)->Click();
+    EXPECT_TRUE(action(window, StoredBoxItem)->isEnabled());
+    EXPECT_TRUE(window->Showing(StoredBoxMark)) << "the player's own choices come back";
+    EXPECT_FALSE(window->Showing(EmptyOutsideWalls));
+}
+
+TEST(OptionsStore, AChoiceIsWrittenAtOnceAndReadAtTheNextStart) {
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/kelmo/kelmo.conf");
+    ASSERT_TRUE(file.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")))
+        << "tests keep away from the player's own options: " << file.toStdString();
+    GameWindow window;
+    window->OptionMenu->Item(StoredBoxItem)->Click();
+
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << file.toStdString();
+    EXPECT_TRUE(written.readAll().contains("storedBoxMark=false"));
+
+    TKelmo next; // the next start, in the same play folder
+    EXPECT_FALSE(next.OptionMenu->Item(StoredBoxItem)->Action()->isChecked());
+    EXPECT_FALSE(next.Showing(StoredBoxMark));
+    EXPECT_TRUE(next.Showing(EmptyOutsideWalls));
+}
+
+} // namespace
+} // namespace kelmo::testing
