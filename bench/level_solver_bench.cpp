@@ -75,7 +75,7 @@ double median(std::vector<double> values) {
 void printTable(const char* solver, const std::vector<Level>& set, const std::vector<Run>& runs,
                 double seconds) {
     std::printf("\n%s\n\n| size class | levels | solved within %.0f s | median time to a solution "
-                "| proven fewest |\n|---|---|---|---|---|\n",
+                "(the bound when none) | proven fewest |\n|---|---|---|---|---|\n",
                 solver, seconds);
     for (int c = 0; c < int(std::size(Classes)); ++c) {
         int levels = 0, solved = 0, fewest = 0;

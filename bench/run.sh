@@ -71,6 +71,12 @@ if [ -x "$build/bench/kelmo-bench-solver" ]; then
     --benchmark_report_aggregates_only=true
 fi
 
+# Up to 10 s per level and solver: about a quarter of an hour. KELMO_BENCH_LEVELS=0 skips it.
+if [ -x "$build/bench/kelmo-bench-levels" ] && [ "${KELMO_BENCH_LEVELS:-1}" != 0 ]; then
+  echo "## The two-stage solver beside the fewest-steps solver on 50 generated levels"
+  run "$build/bench/kelmo-bench-levels" --seconds 10
+fi
+
 echo
 echo "Tables collected in $results"
 if ((failed)); then
