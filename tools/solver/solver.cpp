@@ -3,6 +3,7 @@
 
 // own
 #include "box_matching.h"
+#include "push_moves.h"
 
 // std
 #include <algorithm>
@@ -18,8 +19,6 @@ using Clock = std::chrono::steady_clock;
 using Cell = std::uint16_t;
 
 constexpr std::uint32_t NoParent = std::numeric_limits<std::uint32_t>::max();
-constexpr char WalkLetters[] = "lurd";
-constexpr char PushLetters[] = "LURD";
 
 // One position right after a push (or the start): the boxes live in the arena beside it.
 struct Node {
@@ -84,12 +83,7 @@ private:
 };
 
 std::uint64_t Search::hashOf(const Cell* boxes, int count, Cell man) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ man;
-    for (int i = 0; i < count; ++i)
-        h = (h ^ boxes[i]) * 0x100000001B3ull + (h >> 29);
-    h ^= h >> 31;
-    h *= 0xBF58476D1CE4E5B9ull;
-    return h ^ (h >> 27);
+    return positionHash(boxes, count, man);
 }
 
 std::uint32_t* Search::slotFor(const Cell* boxes, Cell man, std::uint64_t hash) {
@@ -243,38 +237,13 @@ void Search::expand(std::uint32_t node) {
         occupied_[b] = 0;
 }
 
-// The moves of the found push sequence, with the man's shortest walk before each push.
+// The pushes of the chain that leads to `goal`, with the man's walks between them.
 std::string Search::replay(std::uint32_t goal) {
-    std::vector<std::uint32_t> chain;
-    for (std::uint32_t n = goal; n != NoParent; n = nodes_[n].parent)
-        chain.push_back(n);
-    std::reverse(chain.begin(), chain.end());
-    std::fill(occupied_.begin(), occupied_.end(), 0);
-    for (int b : board_.boxes())
-        occupied_[b] = 1;
-    const auto steps = board_.steps();
-    std::string moves;
-    int man = board_.man();
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-        const Node& push = nodes_[chain[i]];
-        const int target = push.pushedFrom - steps[push.direction];
-        walkFrom(target); // distances towards the target, so the man follows them downhill
-        while (man != target) {
-            for (std::uint8_t d = 0; d < 4; ++d) {
-                const int next = man + steps[d];
-                if (walk_[next] >= 0 && walk_[next] == walk_[man] - 1) {
-                    moves += WalkLetters[d];
-                    man = next;
-                    break;
-                }
-            }
-        }
-        moves += PushLetters[push.direction];
-        occupied_[push.pushedFrom] = 0;
-        occupied_[push.pushedFrom + steps[push.direction]] = 1;
-        man = push.pushedFrom;
-    }
-    return moves;
+    std::vector<Push> pushes;
+    for (std::uint32_t n = goal; nodes_[n].parent != NoParent; n = nodes_[n].parent)
+        pushes.push_back({nodes_[n].pushedFrom, nodes_[n].direction});
+    std::reverse(pushes.begin(), pushes.end());
+    return movesOf(board_, pushes);
 }
 
 Solution Search::run() {
