@@ -17,7 +17,7 @@ namespace {
 
 const std::string DataFolder = std::string(KELMO_PLAY_TEMPLATE) + "/data";
 const std::string SourceFolder = std::string(KELMO_SOURCE_DIR) + "/content/mazes";
-constexpr int ShippedCount = 12;
+constexpr int ShippedCount = 60;
 
 const std::vector<ShippedMaze>& shipped() {
     static const std::vector<ShippedMaze> mazes =

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // kelmo-maze-report: measures the shipped mazes for content/mazes/README.md. For each maze: its
 // recorded solution's steps, pushes, box lines and box changes; whether the fewest-steps solver
-// proves those steps fewest, and how many positions it searched (its effort); and how many of a
-// hundred games a greedy player wins. A shorter solution the solver finds is printed to standard
+// proves those steps fewest, and how many positions it searched (its effort, counted up to a cap
+// so that the figures do not depend on the machine's speed); and how many of a hundred games a
+// greedy player wins. A shorter solution the solver finds is printed to standard
 // error, to be copied into the source.
 // own
 #include "board.h"
@@ -23,14 +24,15 @@
 namespace {
 
 struct Options {
-    double seconds = 60.0;
+    double seconds = 600.0;
+    std::size_t positions = 400'000; // the effort beyond which a maze counts as unproven
     int games = 100;
     std::vector<std::string> sources;
 };
 
-std::string effortOf(const kelmo::Solution& s) {
-    const std::string positions = std::to_string(s.positions);
-    return s.outcome == kelmo::SolveOutcome::GaveUp ? "> " + positions : positions;
+std::string effortOf(const kelmo::Solution& s, std::size_t cap) {
+    if (s.outcome != kelmo::SolveOutcome::GaveUp) return std::to_string(s.positions);
+    return "> " + std::to_string(std::min(s.positions, cap));
 }
 
 } // namespace
@@ -41,13 +43,17 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--seconds" && i + 1 < argc)
             o.seconds = std::atof(argv[++i]);
+        else if (arg == "--positions" && i + 1 < argc)
+            o.positions = std::strtoull(argv[++i], nullptr, 10);
         else if (arg == "--games" && i + 1 < argc)
             o.games = std::atoi(argv[++i]);
         else
             o.sources.push_back(arg);
     }
-    if (o.sources.empty() || o.seconds <= 0 || o.games <= 0) {
-        std::fputs("usage: kelmo-maze-report [--seconds S] [--games N] LEVELFILE...\n", stderr);
+    if (o.sources.empty() || o.seconds <= 0 || o.positions == 0 || o.games <= 0) {
+        std::fputs("usage: kelmo-maze-report [--positions P] [--seconds S] [--games N] "
+                   "LEVELFILE...\n",
+                   stderr);
         return 1;
     }
     try {
@@ -65,6 +71,7 @@ int main(int argc, char** argv) {
                 kelmo::Board::fromGrid(m.maze.MazeGrid, m.maze.GridWidth, m.maze.GridHeight);
             kelmo::SolveLimits limits;
             limits.seconds = o.seconds;
+            limits.maxPositions = o.positions;
             const kelmo::Solution fewest = kelmo::solve(board, limits);
             const bool solved = fewest.outcome == kelmo::SolveOutcome::Solved;
             if (solved && fewest.steps < r.steps)
@@ -75,7 +82,7 @@ int main(int argc, char** argv) {
                 "| %d | %s | %s | %d × %d | %d | %d %s | %d | %d | %d | %d | %s | %d %% |\n",
                 m.number, m.title.c_str(), m.tier.c_str(), m.maze.GridWidth, m.maze.GridHeight,
                 m.boxes, best, solved ? "fewest" : "found", r.pushes, r.boxLines, r.boxChanges,
-                kelmo::stepLimitFor(best), effortOf(fewest).c_str(),
+                kelmo::stepLimitFor(best), effortOf(fewest, o.positions).c_str(),
                 kelmo::greedyPlayerWins(board, o.games) * 100 / o.games);
             std::fflush(stdout);
         }
