@@ -6,6 +6,8 @@
 
 // Qt
 #include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QMessageBox>
 
 // std
@@ -30,6 +32,11 @@ void substituteFonts() {
 TApplication::TApplication(int& argc, char** argv) : app_(argc, argv) {
     running = this;
     substituteFonts();
+    // The file dialogs and the error box's button speak the game's language.
+    static QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTranslator);
 }
 
 TApplication::~TApplication() {

@@ -4,6 +4,8 @@
 #include "previews.h"
 #include "picture_set.h"
 #include "pictures.h"
+// The game's own look of a box on a storage place.
+#include "display/stored_box.h"
 
 // Qt
 #include <QFont>
@@ -90,7 +92,10 @@ QImage boardPreview() {
         drawLabel(painter, QRect(origin, QSize(boardWidth, 24)), theme);
         for (int row = 0; row < 6; ++row)
             for (int column = 0; column < 8; ++column) {
-                const QImage tile = render(pictureFor(theme, slotOf(board[row][column])));
+                const char cell = board[row][column];
+                const QImage tile = cell == '*' ? storedBoxLook(render(pictureFor(theme, Box)),
+                                                                render(pictureFor(theme, Goal)))
+                                                : render(pictureFor(theme, slotOf(cell)));
                 painter.drawImage(origin + QPoint(column * 48, 26 + row * 48), tile);
             }
     }
