@@ -241,6 +241,17 @@ TEST_F(LevelExchange, ImportSaysWhetherTheStepsAreProvenFewest) {
     EXPECT_EQ(err.str().find("\x1b"), std::string::npos) << "no progress bar off a terminal";
 }
 
+TEST(MazeNumbers, StayWithinTheSelectorsRange) {
+    std::vector<int> numbers;
+    addMazeNumbers("7", numbers);
+    addMazeNumbers("999-1000", numbers);
+    EXPECT_EQ(numbers, (std::vector<int>{7, 999, 1000}));
+    for (const char* bad :
+         {"0", "-5", "1001", "2147483647", "99999999999", "5-2147483647", "3-2", "4-", "x", "7x"})
+        EXPECT_THROW(addMazeNumbers(bad, numbers), std::invalid_argument) << bad;
+    EXPECT_EQ(numbers.size(), 3u);
+}
+
 TEST_F(LevelExchange, ExportNamesAMissingMaze) {
     try {
         exportMazes({9}, folder_.string());

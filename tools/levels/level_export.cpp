@@ -12,6 +12,25 @@
 
 namespace kelmo {
 
+void addMazeNumbers(const std::string& text, std::vector<int>& numbers) {
+    std::size_t used = 0;
+    int first = 0, last = 0;
+    try {
+        first = last = std::stoi(text, &used);
+        if (used < text.size()) {
+            if (text[used] != '-') throw std::invalid_argument(text);
+            std::size_t rest = 0;
+            last = std::stoi(text.substr(used + 1), &rest);
+            if (used + 1 + rest != text.size()) throw std::invalid_argument(text);
+        }
+    } catch (const std::out_of_range&) {
+        throw std::invalid_argument(text);
+    }
+    if (first < 1 || last < first || last > MostMazes) throw std::invalid_argument(text);
+    for (int n = first; n <= last; ++n)
+        numbers.push_back(n);
+}
+
 std::string exportMazes(const std::vector<int>& numbers, const std::string& folder) {
     std::string text;
     for (int number : numbers) {

@@ -53,22 +53,6 @@ bool parse(int argc, char** argv, Arguments& a) {
     return !a.operands.empty();
 }
 
-// "7" or "3-5"; throws std::invalid_argument otherwise.
-void addNumbers(const std::string& text, std::vector<int>& numbers) {
-    std::size_t used = 0;
-    const int first = std::stoi(text, &used);
-    int last = first;
-    if (used < text.size()) {
-        if (text[used] != '-') throw std::invalid_argument(text);
-        std::size_t rest = 0;
-        last = std::stoi(text.substr(used + 1), &rest);
-        if (used + 1 + rest != text.size()) throw std::invalid_argument(text);
-    }
-    if (first < 1 || last < first || last > kelmo::MostMazes) throw std::invalid_argument(text);
-    for (int n = first; n <= last; ++n)
-        numbers.push_back(n);
-}
-
 int run(const Arguments& a) {
     if (a.command == "import") {
         kelmo::ImportOptions options;
@@ -88,7 +72,7 @@ int run(const Arguments& a) {
         std::vector<int> numbers;
         for (const std::string& operand : a.operands) {
             try {
-                addNumbers(operand, numbers);
+                kelmo::addMazeNumbers(operand, numbers);
             } catch (const std::exception&) {
                 std::cerr << "kelmo-levels: not a maze number or range of 1 .. " << kelmo::MostMazes
                           << ": " << operand << "\n";
