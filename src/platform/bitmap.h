@@ -13,7 +13,8 @@ namespace kelmo {
 class TBitmap {
 public:
     // Loads the file (found without regard to letter case when the exact name is missing); the
-    // picture takes the file's size. InOutError when the file is missing or not a bitmap.
+    // picture takes the file's size. InOutError when the file is missing, cut short or not a
+    // bitmap.
     void LoadFromFile(const std::string& gamePath);
 
     // A picture made by the game rather than read from a file.

@@ -24,7 +24,8 @@ private:
     int code_;
 };
 
-// A text that is not a whole number where one was needed.
+// A text that is not a whole number where one was needed. The message quotes the text with its
+// control bytes and non-UTF-8 bytes escaped, cut short after 40 characters.
 class ConversionError : public RunTimeError {
 public:
     explicit ConversionError(const std::string& text);

@@ -46,9 +46,50 @@ TEST_P(RefusedNumber, FailsWithTheConversionMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, RefusedNumber,
-                         ::testing::Values("", " ", "12 ", "\t12", "1 2", "+", "-", "$", "0x", "x",
-                                           "12a", "1.5", "2147483648", "-2147483649", "$100000000",
-                                           "0x-1", "--1", "+-1", "１２"));
+                         ::testing::Values("", " ", "12 ", "1 2", "+", "-", "$", "0x", "x", "12a",
+                                           "1.5", "2147483648", "-2147483649", "$100000000", "0x-1",
+                                           "--1", "+-1", "１２"));
+
+struct Shown {
+    std::string text;
+    std::string message;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out) {
+    *out << ::testing::PrintToString(shown.text);
+}
+
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+std::string refused(const std::string& shown) {
+    return "'" + shown + "' は整数ではありません";
+}
+
+class ConversionMessage : public ::testing::TestWithParam<Shown> {};
+
+// A line of a binary file must not put raw bytes into the error box, nor a huge line all of its
+// text: control bytes and bytes that are no UTF-8 are escaped, and the text stops after 40
+// characters.
+TEST_P(ConversionMessage, ShowsTheTextEscapedAndShortened) {
+    EXPECT_EQ(ConversionError(GetParam().text).what(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ConversionMessage,
+    ::testing::Values(Shown{"\t12", refused("\\x0912")},
+                      Shown{std::string("\0\x01\x41\x42\x7F", 5), refused("\\x00\\x01AB\\x7F")},
+                      Shown{"\x93\xFA\x82\xA0", refused("\\x93\\xFA\\x82\\xA0")},
+                      Shown{"\xC2\x85", refused("\\xC2\\x85")},
+                      Shown{"\xE3\x81", refused("\\xE3\\x81")}, Shown{"１２ é", refused("１２ é")},
+                      Shown{std::string(40, '7'), refused(std::string(40, '7'))},
+                      Shown{std::string(41, '7'), refused(std::string(40, '7') + "…")},
+                      Shown{std::string(1000, '\x01'), refused(repeated("\\x01", 40) + "…")},
+                      Shown{std::string(39, 'a') + "五六", refused(std::string(39, 'a') + "五…")}));
 
 TEST(ErrorBoxText, EndsWithAFullStopUnlessAParenthesisClosesIt) {
     EXPECT_EQ(errorBoxText("ファイルが見つかりません"), "ファイルが見つかりません.");
