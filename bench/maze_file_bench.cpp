@@ -27,7 +27,7 @@ constexpr int LargeMaze = 3;
 std::string largeMazeFile() {
     BenchGame& bench = benchGame();
     bench.startMaze(LargeMaze);
-    return nativePath(mazePath(bench.game(), LargeMaze));
+    return mazePath(bench.game(), LargeMaze);
 }
 
 void reportErrors(benchmark::State& state) {

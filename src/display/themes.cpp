@@ -11,13 +11,15 @@ namespace kelmo {
 void TKelmo::BMPLoad() {
     if (Game.ThemeNo < 1 || Game.ThemeNo > 7) return;
     const Theme& theme = Themes[Game.ThemeNo];
-    const std::string folder = Dir(PictureFolder);
+    const auto picture = [&](int index) {
+        return Dir(PictureFolder + std::string(theme.pictures[index]));
+    };
     // A missing picture stops the load there: earlier slots hold the new theme already.
     for (int slot = 0; slot <= GameOverImage; ++slot)
-        Images[slot].LoadFromFile(folder + theme.pictures[slot]);
-    FloorImage.LoadFromFile(folder + theme.pictures[FloorPicture]);
+        Images[slot].LoadFromFile(picture(slot));
+    FloorImage.LoadFromFile(picture(FloorPicture));
     MakeStoredBoxImage();
-    ImgT->Picture.LoadFromFile(folder + theme.pictures[PanelPicture]);
+    ImgT->Picture.LoadFromFile(picture(PanelPicture));
     ImgT->PictureChanged();
 }
 

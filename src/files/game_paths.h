@@ -7,6 +7,7 @@
 #include "files/number_text.h"
 
 // std
+#include <algorithm>
 #include <string>
 
 namespace kelmo {
@@ -15,17 +16,25 @@ inline constexpr const char* DataFolder = "\\data";
 inline constexpr const char* PictureFolder = "\\Bmp";
 inline constexpr const char* SoundFolder = "\\音源";
 
+// The game writes its sub paths with a backslash before each folder and file name; they become
+// the platform's separators as they are appended. The start folder is taken as it is: a
+// backslash in its own name is part of that name.
+inline std::string nativeSubPath(std::string subPath) {
+    std::replace(subPath.begin(), subPath.end(), '\\', '/');
+    return subPath;
+}
+
 inline std::string Dir(const GameState& s, const std::string& subPath) {
-    return s.StartDir + subPath;
+    return s.StartDir + nativeSubPath(subPath);
 }
 inline std::string mazePath(const GameState& s, std::int32_t mazeNo) {
-    return Dir(s, DataFolder) + "\\M" + IntToStr(mazeNo) + ".mzf";
+    return Dir(s, std::string(DataFolder) + "\\M" + IntToStr(mazeNo) + ".mzf");
 }
 inline std::string gamePath(const GameState& s, std::int32_t mazeNo) {
-    return Dir(s, DataFolder) + "\\G" + IntToStr(mazeNo) + ".mzf";
+    return Dir(s, std::string(DataFolder) + "\\G" + IntToStr(mazeNo) + ".mzf");
 }
 inline std::string settingsPath(const GameState& s) {
-    return Dir(s, DataFolder) + "\\S.txt";
+    return Dir(s, std::string(DataFolder) + "\\S.txt");
 }
 
 } // namespace kelmo

@@ -42,7 +42,7 @@ void TKelmo::Sload() {
 
 void TKelmo::Ssave() {
     Game.FilePath = settingsPath(Game);
-    SetCaption(QString::fromStdString(nativePath(Game.FilePath)));
+    SetCaption(QString::fromStdString(Game.FilePath));
     writeSettingsRecord(Game.FilePath, Game);
 }
 

@@ -111,7 +111,7 @@ bool TMediaPlayer::AudioAvailable() {
 
 void TMediaPlayer::Open() {
     Close();
-    const std::string path = nativePath(resolveNameIgnoringCase(FileName));
+    const std::string path = resolveNameIgnoringCase(FileName);
     if (!fileExists(path)) cannotOpen(path, "ファイルが見つかりません");
     if (audioReady()) {
         if (isMidi(path)) {

@@ -10,7 +10,7 @@ namespace kelmo {
 void TKelmo::Prepare(TMediaPlayer& channel, int index) {
     channel.Close();
     const bool inTable = index >= 0 && index < static_cast<int>(Game.SoundFiles.size());
-    channel.FileName = Dir(SoundFolder) + (inTable ? Game.SoundFiles[index] : std::string());
+    channel.FileName = Dir(SoundFolder + (inTable ? Game.SoundFiles[index] : std::string()));
     channel.Wait = true;
     channel.Open();
 }
