@@ -12,11 +12,15 @@
 namespace kelmo {
 
 void TKelmo::PTimTimer() {
-    if (MPly4.Mode() == TMPModes::mpStopped && Game.MusicOn && Game.PlayActive) song4();
-    if (Game.FirstTickDone == 0) {
-        Gamen();
-        Game.FirstTickDone = 1;
-        oto1(StepSound);
+    // After a failed start-up only the clock runs: the music, the board and the step sound rest
+    // on what start-up never prepared, and the player has seen its one error box already.
+    if (StartupComplete()) {
+        if (MPly4.Mode() == TMPModes::mpStopped && Game.MusicOn && Game.PlayActive) song4();
+        if (Game.FirstTickDone == 0) {
+            Gamen();
+            Game.FirstTickDone = 1;
+            oto1(StepSound);
+        }
     }
     EdtNT->SetText(TimeToStr());
     Game.ElapsedSeconds = wrappingAdd(Game.ElapsedSeconds, 1);

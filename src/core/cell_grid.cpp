@@ -24,6 +24,14 @@ void CellGrid::fill(int width, int height, std::int32_t code) {
             cells_[index(c, r)] = code;
 }
 
+int CellGrid::count(int width, int height, std::int32_t code) const {
+    int found = 0;
+    for (int c = 0; c < std::min(width, MaxUsedSize); ++c)
+        for (int r = 0; r < std::min(height, MaxUsedSize); ++r)
+            found += cells_[index(c, r)] == code;
+    return found;
+}
+
 std::string CellGrid::dump(int width, int height) const {
     std::string text;
     for (int r = 0; r < std::min(height, MaxUsedSize); ++r) {

@@ -37,6 +37,9 @@ public:
     // Sets columns 0 .. width-1 × rows 0 .. height-1 (clipped to the storage) to `code`.
     void fill(int width, int height, std::int32_t code);
 
+    // How many cells of columns 0 .. width-1 × rows 0 .. height-1 (clipped) hold `code`.
+    int count(int width, int height, std::int32_t code) const;
+
     // The used area as text rows, one character per cell, for test failure messages.
     std::string dump(int width, int height) const;
 

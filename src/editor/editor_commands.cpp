@@ -9,6 +9,18 @@
 #include "files/number_text.h"
 
 namespace kelmo {
+namespace {
+
+// Play goes on with the saved maze, so its boxes are counted as a restart counts them: the maze
+// is won exactly when every box of it is stored.
+void countBoxesForPlay(TKelmo& window) {
+    GameState& game = window.Game;
+    game.BoxCount = game.MazeGrid.count(game.GridWidth, game.GridHeight, CellCode::Box);
+    game.StoredCount = 0;
+    window.lblCheck->SetCaption(QStringLiteral("0"));
+}
+
+} // namespace
 
 void TKelmo::OpenMazeEditor(int tool) {
     Game.EditTool = tool;
@@ -53,6 +65,7 @@ void TKelmo::NsaveClick() {
     UpDownMaze->SetPosition(Game.MazeNo);
     edtMN->SetText(QString::fromStdString(IntToStr(Game.MazeNo)));
     MSave();
+    countBoxesForPlay(*this);
     Gamen();
 }
 
@@ -71,6 +84,7 @@ void TKelmo::AutoExitClick() {
     }
     PanelEdit->hide();
     MSave();
+    countBoxesForPlay(*this);
     Gamen();
 }
 

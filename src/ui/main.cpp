@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The program entry: answers --version and --help on the command line, otherwise creates the
-// application and its one window and runs until the window closes.
+// The program entry: answers --version and --help on the command line, refuses anything else,
+// and otherwise creates the application and its one window and runs until the window closes.
 
 // own
+#include "files/game_paths.h"
 #include "platform/application.h"
 #include "ui/tkelmo.h"
+
+// Qt
+#include <QDir>
 
 // std
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -20,6 +27,18 @@ constexpr const char* Usage =
     "Bmp/ (pictures) and 音源/ (sounds and music). The kelmo-launcher command prepares that\n"
     "folder under ~/.local/share/kelmo and starts the game there.\n"
     "Keys: arrow keys or the numeric keypad 4, 8, 6, 2 move the man.\n";
+
+// Started anywhere else than a play folder, every file of the game would fail one after the
+// other; one message says why instead. A folder with any of the three is a play folder: what
+// is missing from it is reported by the step that needs it.
+std::optional<std::string> notAPlayFolder(const std::string& folder) {
+    std::error_code ec;
+    for (const char* subFolder : {kelmo::DataFolder, kelmo::PictureFolder, kelmo::SoundFolder})
+        if (std::filesystem::is_directory(folder + kelmo::nativeSubPath(subFolder), ec))
+            return std::nullopt;
+    return "プレイ フォルダではありません: " + folder +
+           " (data、Bmp、音源 のどれもありません。kelmo-launcher で始めてください)";
+}
 
 } // namespace
 
@@ -33,9 +52,17 @@ int main(int argc, char** argv) {
             std::fputs(Usage, stdout);
             return 0;
         }
+        std::fprintf(stderr, "kelmo: unknown option %s\n", argv[i]);
+        std::fputs(Usage, stderr);
+        return 2;
     }
     kelmo::TApplication application(argc, argv);
     application.Title = QStringLiteral("Kelmo");
+    if (const auto problem = notAPlayFolder(QDir::currentPath().toStdString())) {
+        std::fprintf(stderr, "kelmo: %s\n", problem->c_str());
+        application.showError(*problem);
+        return 1;
+    }
     kelmo::TKelmo window;
     window.show();
     return application.Run();

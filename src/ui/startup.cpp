@@ -4,7 +4,9 @@
 
 // own
 #include "display/theme_table.h"
+#include "files/game_paths.h"
 #include "platform/application.h"
+#include "platform/text_file.h"
 #include "sound/sound_table.h"
 
 // Qt
@@ -26,6 +28,8 @@ TKelmo::~TKelmo() {
 
 void TKelmo::FormCreate() {
     Game.StartDir = QDir::currentPath().toStdString();
+    // A write killed before its rename leaves its temporary file behind; no write is running now.
+    removeLeftoverTemporaries(Dir(DataFolder));
     UpDownMaze->SetPosition(1);
     edtMN->SetText(QStringLiteral("1"));
     Game.LastImageIndex = 8;
@@ -82,14 +86,16 @@ void TKelmo::FormCreate() {
 }
 
 void TKelmo::Exit1Click() {
+    // The settings are written before anything is let go: when the write fails, its error box
+    // is all that happens and the game goes on as it was. Settings that were never read are
+    // not written over: a broken file stays for the player to see, rather than being replaced
+    // by numbers the game never had.
+    if (settingsRead_) Ssave();
     for (TMediaPlayer* channel : {&Mply1, &MPly2, &MPly3, &MPly4})
         channel->Close();
     for (int slot = 0; slot <= Game.LastImageIndex && slot < int(Images.size()); ++slot)
         Images[slot].Release();
     FloorImage.Release();
-    // Settings that were never read are not written over: a broken file stays for the player
-    // to see, rather than being replaced by numbers the game never had.
-    if (settingsRead_) Ssave();
     Close();
 }
 

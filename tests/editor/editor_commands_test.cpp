@@ -7,6 +7,7 @@
 
 // std
 #include <filesystem>
+#include <functional>
 
 // GoogleTest
 #include <gtest/gtest.h>
@@ -239,6 +240,49 @@ TEST(EditingKeys, WaitOnANewPatternUntilItIsSaved) {
     EXPECT_EQ(window.game().ManY, 3);
     EXPECT_EQ(window.game().StepCount, 1);
 }
+
+struct SavingCommand {
+    const char* name;
+    std::function<void(GameWindow&)> save;
+};
+
+void PrintTo(const SavingCommand& command, std::ostream* out) {
+    *out << command.name;
+}
+
+class SaveThenPlay : public ::testing::TestWithParam<SavingCommand> {};
+
+// Play goes on with the saved maze, so its boxes are counted as a restart would count them:
+// the maze is won exactly when every box of it is stored.
+TEST_P(SaveThenPlay, WinsTheSavedMazeWhenEveryBoxIsStored) {
+    auto window = startOn(Room, 50);
+    window.tick();
+    paintNewPattern(window);
+    GetParam().save(window);
+    const GameState& game = window.game();
+    EXPECT_EQ(game.BoxCount, 1);
+    EXPECT_EQ(game.StoredCount, 0);
+    EXPECT_EQ(window->lblCheck->Caption(), QStringLiteral("0"));
+
+    window.key(Qt::Key_Right);
+    EXPECT_FALSE(game.PlayActive) << "no win with every box stored";
+    EXPECT_EQ(window.pixel(240 + 64, 200 + 36), PlayFolder::pictureColour("\\Champ.bmp"));
+    EXPECT_EQ(game.StepLimit, 1);
+    EXPECT_TRUE(window.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, SaveThenPlay,
+    ::testing::Values(SavingCommand{"AutoSave", [](GameWindow& w) { w->AutoExit->Click(); }},
+                      SavingCommand{"SaveByName",
+                                    [](GameWindow& w) {
+                                        // The completion's saves ask again.
+                                        const std::string chosen =
+                                            w.folder().file("data/Chosen.mzf");
+                                        w.dialogAnswers = {chosen, chosen, chosen};
+                                        w->Nsave->Click();
+                                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kelmo::testing

@@ -3,6 +3,7 @@
 
 // own
 #include "game_window.h"
+#include "platform/text_file.h"
 
 // Qt
 #include <QTest>
@@ -68,6 +69,49 @@ TEST(Startup, SettingsNamingAnotherMazeRestartInsideTheRestart) {
     EXPECT_NE(window.folder().readText("data/M5.mzf"), before);
 }
 
+// Only the sub paths the game writes have backslashes to map: a backslash in the start folder's
+// own name is part of that name.
+TEST(Startup, AStartFolderWithABackslashInItsNameIsTakenAsItIs) {
+    GameWindow window("we\\ird/play", [](PlayFolder& folder) { folder.writeMaze(1, Small, 100); });
+    EXPECT_TRUE(window.errors.empty());
+    EXPECT_EQ(window.game().StartDir, window.folder().path());
+    EXPECT_EQ(window.game().BoxCount, 1);
+    EXPECT_EQ(window->MPly4.OpenedFile(), sound(window, "Tim_Clas.mid"));
+    window.tick();
+    EXPECT_EQ(window.tileColour(1, 1), PlayFolder::pictureColour("\\ErzaL.bmp"));
+    window.keys("r");
+    EXPECT_EQ(window.folder().readNumbers("data/M1.mzf")[1], 1) << "the better result is kept";
+    window->Exit1->Click();
+    EXPECT_TRUE(window.errors.empty());
+    EXPECT_EQ(window->Caption().toStdString(), window.folder().file("data/S.txt"));
+    EXPECT_FALSE(window->isVisible());
+}
+
+// A write killed between making its temporary file and renaming it leaves that file behind;
+// start-up clears such leftovers from data/, and only names of exactly the writer's pattern.
+TEST(Startup, RemovesTheGamesLeftoverTemporaryFiles) {
+    const std::vector<std::string> leftovers = {"data/M1.mzf.tmp-Ab3dEf", "data/S.txt.tmp-000000",
+                                                "data/my game.mzf.tmp-zZ9yY8"};
+    const std::vector<std::string> kept = {"data/M1.mzf.tmp-Ab3dE",  "data/M1.mzf.tmp-Ab3dEf.bak",
+                                           "data/M1.mzf.tmp-Ab3d-f", "data/.tmp-Ab3dEf",
+                                           "data/M1.mzf.TMP-Ab3dEf", "data/notes.txt",
+                                           "Bmp/yuki.bmp.tmp-Ab3dEf"};
+    GameWindow window([&](PlayFolder& folder) {
+        folder.writeMaze(1, Small, 100);
+        for (const auto& name : leftovers)
+            folder.writeText(name, "12\r\n");
+        for (const auto& name : kept)
+            folder.writeText(name, "12\r\n");
+        std::filesystem::create_directory(folder.file("data/G1.mzf.tmp-Qw3rTy"));
+    });
+    EXPECT_TRUE(window.errors.empty());
+    for (const auto& name : leftovers)
+        EXPECT_FALSE(window.folder().exists(name)) << name;
+    for (const auto& name : kept)
+        EXPECT_TRUE(window.folder().exists(name)) << name;
+    EXPECT_TRUE(window.folder().exists("data/G1.mzf.tmp-Qw3rTy")) << "a folder is not a leftover";
+}
+
 TEST(Startup, SettingsBeyondTheCountStartTheLastMaze) {
     GameWindow window([](PlayFolder& folder) {
         folder.writeSettings(3, 9);
@@ -129,22 +173,69 @@ TEST(Shutdown, OtherLabelsAndClosingTheWindowWriteNothing) {
     EXPECT_EQ(window.folder().readText("data/S.txt"), "12\r\n1\r\n");
 }
 
-TEST(Shutdown, AFailedSettingsWriteKeepsTheWindowSafe) {
-    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Small, 100); });
-    window.tick();
-    window.folder().remove("data/S.txt");
-    std::filesystem::create_directory(window.folder().file("data/S.txt"));
-    window->Exit1->Click();
-    ASSERT_EQ(window.errors.size(), 1u);
-    EXPECT_EQ(window.errors[0], "ファイルへのアクセスが拒否されました.");
-    EXPECT_TRUE(window->isVisible());
-    // Pictures and sounds are gone; what the player does next must not crash.
-    window.keys("rl");
-    window->BitInit->click();
-    window.tick();
-    window->Eruza->Click();
-    EXPECT_FALSE(window.errors.empty());
+struct FailedExit {
+    const char* name;
+    std::function<void(PlayFolder&)> breakIt;
+    const char* error;
+};
+
+void PrintTo(const FailedExit& exit, std::ostream* out) {
+    *out << exit.name;
 }
+
+class FailedSettingsWrite : public ::testing::TestWithParam<FailedExit> {};
+
+// The exit writes the settings before it lets go of anything: when the write fails, the one
+// error box is all that happens, and the game goes on as it was.
+TEST_P(FailedSettingsWrite, LeavesTheGameAsItWas) {
+    GameWindow window([](PlayFolder& folder) {
+        folder.writeMaze(1, Small, 100);
+        folder.writeMaze(7, {"######", "#@$ .#", "######"}, 100);
+    });
+    window.tick();
+    window->UpDownMaze->SetPosition(6);
+    window->UpDownMaze->Press(TUpDown::Arrow::Next);
+    ASSERT_EQ(window.game().MazeNo, 7);
+    GetParam().breakIt(window.folder());
+    window->Exit1->Click();
+    LineWriter::refuseWritingTo({});
+    ASSERT_EQ(window.errors, std::vector<std::string>{GetParam().error});
+    EXPECT_TRUE(window->isVisible());
+    for (TMediaPlayer* channel : {&window->Mply1, &window->MPly2, &window->MPly3, &window->MPly4})
+        EXPECT_TRUE(channel->IsOpen()) << "a channel was closed by the failed exit";
+    EXPECT_FALSE(window->Images[BoxImage].Empty());
+    EXPECT_FALSE(window->FloorImage.Empty());
+
+    window.keys("r");
+    EXPECT_EQ(window.errors.size(), 1u) << "a step after the failed exit raised an error";
+    EXPECT_EQ(window.game().ManX, 2);
+    window->BitInit->click();
+    EXPECT_EQ(window.tileColour(2, 1), PlayFolder::pictureColour("\\yuki.bmp"));
+    EXPECT_EQ(window.tileColour(1, 1), PlayFolder::pictureColour("\\ErzaL.bmp"));
+
+    // With the cause gone, the exit works.
+    window.folder().remove("data/S.txt");
+    window->Exit1->Click();
+    EXPECT_EQ(window.errors.size(), 1u);
+    EXPECT_EQ(window.folder().readText("data/S.txt"), "12\r\n7\r\n");
+    EXPECT_FALSE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, FailedSettingsWrite,
+    ::testing::Values(
+        FailedExit{"ReadOnlyFile",
+                   [](PlayFolder& f) { LineWriter::refuseWritingTo({f.file("data/S.txt")}); },
+                   "ファイルへのアクセスが拒否されました."},
+        FailedExit{"FullDisk", [](PlayFolder&) { LineWriter::failNextCommitAfter(3); },
+                   "I/O エラー (28)"},
+        FailedExit{"FolderInItsPlace",
+                   [](PlayFolder& f) {
+                       f.remove("data/S.txt");
+                       std::filesystem::create_directory(f.file("data/S.txt"));
+                   },
+                   "ファイルへのアクセスが拒否されました."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BrokenStart {
     const char* name;
@@ -163,8 +254,13 @@ TEST_P(BrokenStartup, ShowsTheErrorAndLeavesASafeWindow) {
     EXPECT_EQ(window.errors[0].substr(0, std::string(GetParam().firstError).size()),
               GetParam().firstError);
     EXPECT_FALSE(window->StartupComplete());
-    // Every command the player can reach now must end in an error box at worst.
+    // The ticks keep the clock and raise nothing about what start-up never prepared: one box.
     window.tick();
+    window.tick();
+    EXPECT_EQ(window.errors.size(), 1u) << window.errors.back();
+    EXPECT_EQ(window->EdtPT->Text(), QStringLiteral("00:00:02"));
+    EXPECT_FALSE(window->EdtNT->Text().isEmpty());
+    // Every command the player can reach now must end in an error box at worst.
     window.keys("rdlu");
     window->BitInit->click();
     window->You->Click();
@@ -193,6 +289,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "'five' は整数ではありません."},
         BrokenStart{"PictureMissing", [](PlayFolder& f) { f.remove("Bmp/yuki.bmp"); },
                     "ファイルが見つかりません: "},
+        BrokenStart{
+            "PictureCutShort",
+            [](PlayFolder& f) { std::filesystem::resize_file(f.file("Bmp/yuki.bmp"), 100); },
+            "ビットマップ ファイルが途中で切れています: "},
         BrokenStart{"SoundMissing", [](PlayFolder& f) { f.remove("音源/Harp.wav"); },
                     "サウンド ファイルを開けません: "},
         BrokenStart{"MazeLineNotANumber",

@@ -15,7 +15,11 @@
 
 namespace kelmo::testing {
 
-GameWindow::GameWindow(const std::function<void(PlayFolder&)>& prepare) {
+GameWindow::GameWindow(const std::function<void(PlayFolder&)>& prepare)
+    : GameWindow(std::string(), prepare) {}
+
+GameWindow::GameWindow(const std::string& within, const std::function<void(PlayFolder&)>& prepare)
+    : folder_(within) {
     if (prepare) prepare(folder_);
     QDir::setCurrent(QString::fromStdString(folder_.path()));
     TApplication::instance().setErrorSink(

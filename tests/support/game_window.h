@@ -24,6 +24,8 @@ class GameWindow {
 public:
     // `prepare` writes the play folder before the window starts.
     explicit GameWindow(const std::function<void(PlayFolder&)>& prepare = {});
+    // Starts in a play folder placed `within` the temporary folder (see PlayFolder).
+    GameWindow(const std::string& within, const std::function<void(PlayFolder&)>& prepare);
     ~GameWindow();
 
     TKelmo& operator*() { return *window_; }

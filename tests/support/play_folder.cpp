@@ -79,11 +79,12 @@ std::string oneNoteTune() {
 
 } // namespace
 
-PlayFolder::PlayFolder() {
+PlayFolder::PlayFolder(const std::string& within) {
     QTemporaryDir temporary(QDir::tempPath() + QStringLiteral("/kelmo-test-XXXXXX"));
     temporary.setAutoRemove(false);
     if (!temporary.isValid()) throw std::runtime_error("cannot make a temporary folder");
-    path_ = temporary.path().toStdString();
+    root_ = temporary.path().toStdString();
+    path_ = within.empty() ? root_ : root_ + "/" + within;
     fs::create_directories(path_ + "/data");
     fs::create_directories(path_ + "/Bmp");
     fs::create_directories(path_ + "/音源");
@@ -108,7 +109,7 @@ PlayFolder::PlayFolder() {
 
 PlayFolder::~PlayFolder() {
     std::error_code ec;
-    fs::remove_all(path_, ec);
+    fs::remove_all(root_, ec);
 }
 
 void PlayFolder::writeSettings(std::int32_t mazeCount, std::int32_t current) const {

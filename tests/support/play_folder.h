@@ -16,7 +16,8 @@ namespace kelmo::testing {
 
 class PlayFolder {
 public:
-    PlayFolder();
+    // `within` names folders between the fresh temporary folder and the play folder.
+    explicit PlayFolder(const std::string& within = {});
     ~PlayFolder();
     PlayFolder(const PlayFolder&) = delete;
     PlayFolder& operator=(const PlayFolder&) = delete;
@@ -42,6 +43,7 @@ public:
     static QColor pictureColour(const std::string& name);
 
 private:
+    std::string root_; // the temporary folder holding it all
     std::string path_;
 };
 
