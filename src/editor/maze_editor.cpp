@@ -34,7 +34,7 @@ std::optional<std::int32_t> toolCode(std::int32_t tool) {
 
 void TKelmo::Waku() {
     PanelEdit->show();
-    PanelEdit->SetCaption(QStringLiteral("編集番号\u3000") +
+    PanelEdit->SetCaption(QT_TRANSLATE_NOOP("Kelmo", "編集番号　"),
                           QString::fromStdString(IntToStr(Game.MazeNo)));
     if (Game.EditorKind != 1) return;
     Game.EditCellWidth = EditCell;

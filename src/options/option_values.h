@@ -20,6 +20,9 @@ inline const Option<bool> OriginalLook{"display/originalLook", false};
 inline const Option<bool> StoredBoxMark{"display/storedBoxMark", true};
 inline const Option<bool> EmptyOutsideWalls{"display/emptyOutsideWalls", true};
 
+// The language of the captions, "ja" or "en" (platform/translation.h).
+inline const Option<QString> CaptionLanguage{"language", QStringLiteral("ja")};
+
 // The presentation scale chosen with the zoom commands; 0 fits the window to the screen.
 inline const Option<double> ZoomScale{"view/zoom", 0.0};
 

@@ -29,15 +29,22 @@ constexpr OptionsMenuRow Separator() {
 
 // The items of "オプション", top to bottom.
 const OptionsMenuRow OptionsMenuRows[] = {
-    Check("格納した荷物に印", "", StoredBoxMark, &TKelmo::DisplayOptionsChanged, &OriginalLook),
-    Check("壁の外を背景色に", "", EmptyOutsideWalls, &TKelmo::DisplayOptionsChanged, &OriginalLook),
-    Check("原作どおりの表示", "", OriginalLook, &TKelmo::DisplayOptionsChanged),
+    Check(QT_TRANSLATE_NOOP("Kelmo", "格納した荷物に印"), "", StoredBoxMark,
+          &TKelmo::DisplayOptionsChanged, &OriginalLook),
+    Check(QT_TRANSLATE_NOOP("Kelmo", "壁の外を背景色に"), "", EmptyOutsideWalls,
+          &TKelmo::DisplayOptionsChanged, &OriginalLook),
+    Check(QT_TRANSLATE_NOOP("Kelmo", "原作どおりの表示"), "", OriginalLook,
+          &TKelmo::DisplayOptionsChanged),
+    Separator(),
+    // Each language is named in its own words, whatever language the menus show.
+    Command(QT_TRANSLATE_NOOP("Kelmo", "日本語"), "", &TKelmo::JapaneseClick),
+    Command("English", "", &TKelmo::EnglishClick),
 };
 
 } // namespace
 
 TOptionsMenu::TOptionsMenu(QMenuBar* bar, TKelmo& window, OptionsStore& store)
-    : menu_(bar, QStringLiteral("オプション")), window_(window), store_(store) {
+    : menu_(bar, QT_TRANSLATE_NOOP("Kelmo", "オプション")), window_(window), store_(store) {
     for (const OptionsMenuRow& row : OptionsMenuRows) {
         if (!row.caption) {
             menu_.Menu()->addSeparator();
@@ -57,7 +64,8 @@ TOptionsMenu::~TOptionsMenu() = default;
 
 TMenuItem* TOptionsMenu::Item(const QString& caption) const {
     for (const Entry& entry : entries_)
-        if (entry.item->Caption() == caption) return entry.item.get();
+        if (entry.item->Source() == caption || entry.item->Caption() == caption)
+            return entry.item.get();
     return nullptr;
 }
 

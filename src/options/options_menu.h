@@ -4,14 +4,16 @@
 // documented menus. Its items are the rows of OptionsMenuRows in options/options_menu.cpp, in
 // order. To add an item, add one row there:
 //
-//     Command("元に戻す", "Ctrl+Z", &TKelmo::UndoClick),
+//     Command(QT_TRANSLATE_NOOP("Kelmo", "元に戻す"), "Ctrl+Z", &TKelmo::UndoClick),
 //         a command: its caption, its shortcut ("" for none) and the window's handler;
-//     Check("ヒントを表示", "", ShowHints, &TKelmo::HintsChanged),
+//     Check(QT_TRANSLATE_NOOP("Kelmo", "ヒントを表示"), "", ShowHints, &TKelmo::HintsChanged),
 //         a check item showing a bool value of options/option_values.h: choosing it flips the
 //         value and writes it, then runs the handler (nullptr for none);
 //     Separator(),
 //
-// Code and tests find an item by its caption: `OptionMenu->Item("元に戻す")->Click()`.
+// Code and tests find an item by its caption as written or as shown:
+// `OptionMenu->Item("元に戻す")->Click()`. Captions are marked for translation with
+// QT_TRANSLATE_NOOP("Kelmo", "...") (translations/README.md).
 
 // own
 #include "options/options_store.h"
@@ -39,7 +41,7 @@ public:
     ~TOptionsMenu();
 
     TMenu& Menu() { return menu_; }
-    // The item with this caption, or nullptr.
+    // The item with this caption (as written or as shown), or nullptr.
     TMenuItem* Item(const QString& caption) const;
     // Check marks and greying as the store says.
     void Refresh();

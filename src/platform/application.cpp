@@ -3,6 +3,7 @@
 
 // own
 #include "platform/run_time_error.h"
+#include "platform/translation.h"
 
 // Qt
 #include <QFont>
@@ -64,7 +65,8 @@ void TApplication::guard(const std::function<void()>& handler) {
 }
 
 void TApplication::showError(const std::string& message) {
-    const std::string text = errorBoxText(message);
+    const std::string text =
+        errorBoxText(TranslatedMessage(QString::fromStdString(message)).toStdString());
     if (errorSink_) {
         errorSink_(text);
         return;

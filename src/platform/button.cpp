@@ -3,15 +3,21 @@
 
 // own
 #include "platform/application.h"
+#include "platform/translation.h"
 
 namespace kelmo {
 
-TButton::TButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {
+TButton::TButton(QWidget* parent, const QString& caption)
+    : QPushButton(Translated(caption), parent), source_(caption) {
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
         if (OnClick) runGuarded(OnClick);
     });
+}
+
+void TButton::Retranslate() {
+    setText(Translated(source_));
 }
 
 void TButton::SetFont(const TFont& font) {

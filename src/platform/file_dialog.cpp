@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/file_dialog.h"
 
+// own
+#include "platform/translation.h"
+
 // Qt
 #include <QFileDialog>
 #include <QStringList>
@@ -16,7 +19,7 @@ QString qtFilterList(const QString& filter) {
     const QStringList parts = filter.split('|');
     QStringList entries;
     for (int i = 0; i + 1 < parts.size(); i += 2)
-        entries << parts[i] + QStringLiteral(" (") + parts[i + 1] + QStringLiteral(")");
+        entries << Translated(parts[i]) + QStringLiteral(" (") + parts[i + 1] + QStringLiteral(")");
     return entries.join(QStringLiteral(";;"));
 }
 
@@ -40,11 +43,11 @@ bool TFileDialog::Execute() {
     dialog.setAcceptMode(kind_ == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(qtFilterList(filter_));
-    if (!chosenFilter_.isEmpty()) dialog.selectNameFilter(chosenFilter_);
+    if (chosenFilter_ >= 0) dialog.selectNameFilter(dialog.nameFilters().value(chosenFilter_));
     if (!FileName.isEmpty()) dialog.selectFile(FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     FileName = dialog.selectedFiles().constFirst();
-    chosenFilter_ = dialog.selectedNameFilter();
+    chosenFilter_ = int(dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
     return true;
 }
 

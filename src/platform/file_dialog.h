@@ -2,7 +2,8 @@
 #pragma once
 // The open and save dialogs. Execute shows the dialog modally and tells whether a file was
 // confirmed; FileName keeps the last confirmed name. The open dialog takes names of files that do
-// not exist, the save dialog replaces existing files without asking. Timers go on ticking.
+// not exist, the save dialog replaces existing files without asking. Timers go on ticking. The
+// filter's descriptions show in the language chosen.
 
 // Qt
 #include <QString>
@@ -31,8 +32,8 @@ public:
 private:
     QWidget* owner_;
     Kind kind_;
-    QString filter_;       // as the layout writes it: description|pattern|description|pattern
-    QString chosenFilter_; // the entry confirmed last time
+    QString filter_;        // as the layout writes it: description|pattern|description|pattern
+    int chosenFilter_ = -1; // the entry confirmed last time, whatever language it showed in
 };
 
 using TOpenDialog = TFileDialog;

@@ -3,6 +3,7 @@
 
 // own
 #include "platform/application.h"
+#include "platform/translation.h"
 
 // Qt
 #include <QMouseEvent>
@@ -10,8 +11,14 @@
 
 namespace kelmo {
 
-TGroupBox::TGroupBox(QWidget* parent, const QString& caption) : QWidget(parent), caption_(caption) {
+TGroupBox::TGroupBox(QWidget* parent, const QString& caption)
+    : QWidget(parent), source_(caption), caption_(Translated(caption)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TGroupBox::Retranslate() {
+    caption_ = Translated(source_);
+    update();
 }
 
 void TGroupBox::SetColor(const QColor& colour) {
@@ -59,10 +66,18 @@ void TGroupBox::mouseReleaseEvent(QMouseEvent* event) {
         runGuarded(OnClick);
 }
 
-TPanel::TPanel(QWidget* parent, const QString& caption) : QWidget(parent), caption_(caption) {}
+TPanel::TPanel(QWidget* parent, const QString& caption) : QWidget(parent) {
+    SetCaption(caption);
+}
 
-void TPanel::SetCaption(const QString& caption) {
-    caption_ = caption;
+void TPanel::SetCaption(const QString& caption, const QString& value) {
+    source_ = caption;
+    value_ = value;
+    Retranslate();
+}
+
+void TPanel::Retranslate() {
+    caption_ = Translated(source_) + value_;
     update();
 }
 

@@ -18,7 +18,10 @@ class TGroupBox : public QWidget {
 public:
     TGroupBox(QWidget* parent, const QString& caption);
 
+    // The caption as shown, in the language chosen, and as the game writes it.
     QString Caption() const { return caption_; }
+    QString Source() const { return source_; }
+    void Retranslate();
     void SetColor(const QColor& colour);
     void SetFont(const TFont& font);
     void SetFlat(bool flat) {
@@ -35,6 +38,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QString source_; // the caption as the game writes it (platform/translation.h)
     QString caption_;
     QColor colour_{Qt::lightGray};
     TFont font_;
@@ -45,14 +49,21 @@ private:
 class TPanel : public QWidget {
 public:
     TPanel(QWidget* parent, const QString& caption);
+    // The caption as shown, in the language chosen, and as the game writes it.
     QString Caption() const { return caption_; }
-    void SetCaption(const QString& caption);
+    QString Source() const { return source_; }
+    // Sets the caption's source text (platform/translation.h) and shows its translation, followed
+    // by `value` as it stands (a number needs no translation).
+    void SetCaption(const QString& caption, const QString& value = {});
+    void Retranslate();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    QString source_;
+    QString value_;
     QString caption_;
 };
 

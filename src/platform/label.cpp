@@ -3,15 +3,26 @@
 
 // own
 #include "platform/application.h"
+#include "platform/translation.h"
 
 // Qt
 #include <QMouseEvent>
 
 namespace kelmo {
 
-TLabel::TLabel(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
+TLabel::TLabel(QWidget* parent, const QString& caption) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAttribute(Qt::WA_TranslucentBackground);
+    SetCaption(caption);
+}
+
+void TLabel::SetCaption(const QString& caption) {
+    source_ = caption;
+    Retranslate();
+}
+
+void TLabel::Retranslate() {
+    setText(Translated(source_));
 }
 
 void TLabel::SetFont(const TFont& font) {

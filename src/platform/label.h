@@ -18,8 +18,12 @@ class TLabel : public QLabel {
 public:
     TLabel(QWidget* parent, const QString& caption);
 
+    // The caption as shown, in the language chosen, and as the game writes it.
     QString Caption() const { return text(); }
-    void SetCaption(const QString& caption) { setText(caption); }
+    QString Source() const { return source_; }
+    // Sets the caption's source text (platform/translation.h) and shows its translation.
+    void SetCaption(const QString& caption);
+    void Retranslate();
     void SetFont(const TFont& font);
 
     std::function<void()> OnClick;
@@ -27,6 +31,9 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString source_; // the caption as the game writes it (platform/translation.h)
 };
 
 } // namespace kelmo

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The main menu and its items. Items have no shortcut keys; an item without a handler does
-// nothing when chosen.
+// nothing when chosen. Captions are shown as written (an ampersand is no accelerator), in the
+// language chosen (platform/translation.h).
 
 // Qt
 #include <QAction>
@@ -16,7 +17,9 @@ namespace kelmo {
 class TMenuItem {
 public:
     TMenuItem(QMenu* menu, const QString& caption);
-    QString Caption() const { return action_->text(); }
+    QString Caption() const;
+    // The caption as written in the game, before translation.
+    QString Source() const;
     QAction* Action() const { return action_; }
     void Click() { action_->trigger(); }
 
@@ -30,7 +33,8 @@ private:
 class TMenu {
 public:
     TMenu(QMenuBar* bar, const QString& caption);
-    QString Caption() const { return menu_->title(); }
+    QString Caption() const;
+    QString Source() const;
     QMenu* Menu() const { return menu_; }
 
 private:

@@ -20,6 +20,7 @@
 #include "platform/media_player.h"
 #include "platform/menu.h"
 #include "platform/timer.h"
+#include "platform/translation.h"
 #include "platform/up_down.h"
 
 // std
@@ -217,6 +218,13 @@ public:
     void namesaveClick();
     void ccanselClick();
     void N1Click();
+
+    // Language of the captions
+    void ChooseLanguage(Language language);
+    void JapaneseClick() { ChooseLanguage(Language::Japanese); }
+    void EnglishClick() { ChooseLanguage(Language::English); }
+    // Marks the language in use in the menu.
+    void ShowLanguageChoice();
 
     // Whether start-up ran to its end; after a failed step the window stays safe but idle.
     bool StartupComplete() const { return startupComplete_; }

@@ -17,10 +17,10 @@ const QString Mincho = QStringLiteral("ＭＳ 明朝");
 const QString PMincho = QStringLiteral("ＭＳ Ｐ明朝");
 const QString IdeographicSpace = QStringLiteral("\u3000");
 
-const QString OpenFilter =
-    QStringLiteral("迷路(M.mzf)：ゲーム(G.mzf)|*.mzf|テキストファイル(*.txt)|*txt");
-const QString SaveFilter =
-    QStringLiteral("迷路(M.mzf)：ゲーム(G.mzf)|*.mzf|テキストファイル(*.txt)|*.txt");
+const QString MazeAndGameFiles = QT_TRANSLATE_NOOP("Kelmo", "迷路(M.mzf)：ゲーム(G.mzf)");
+const QString TextFiles = QT_TRANSLATE_NOOP("Kelmo", "テキストファイル(*.txt)");
+const QString OpenFilter = MazeAndGameFiles + "|*.mzf|" + TextFiles + "|*txt";
+const QString SaveFilter = MazeAndGameFiles + "|*.mzf|" + TextFiles + "|*.txt";
 
 TFont look(const QString& name, int height, bool bold, const QColor& colour) {
     return TFont{name, height, bold, colour};
@@ -58,7 +58,7 @@ void TKelmo::BuildLayout() {
 
     BuildSidePanel();
 
-    PanelEdit = new TPanel(Client(), QStringLiteral("編集中"));
+    PanelEdit = new TPanel(Client(), QT_TRANSLATE_NOOP("Kelmo", "編集中"));
     place(PanelEdit, 136, 0, 113, 33);
     PanelEdit->setFont(formFont.qfont());
     PanelEdit->hide();
@@ -73,7 +73,7 @@ void TKelmo::BuildLayout() {
 }
 
 void TKelmo::BuildSidePanel() {
-    GroupBox1 = new TGroupBox(Client(), QStringLiteral("２０１６．８．２４作成"));
+    GroupBox1 = new TGroupBox(Client(), QT_TRANSLATE_NOOP("Kelmo", "２０１６．８．２４作成"));
     GroupBox1->SetColor(colors::SkyBlue);
     GroupBox1->SetFlat(true);
     GroupBox1->SetFont(look(Gothic, 12, false, colors::White));
@@ -81,17 +81,17 @@ void TKelmo::BuildSidePanel() {
     new RightEdgeDock(Client(), GroupBox1);
     const TFont panelFont = GroupBox1->Font();
 
-    GroupBox2 = new TGroupBox(GroupBox1, IdeographicSpace + QStringLiteral("Ｖｅｒ１．２"));
+    GroupBox2 = new TGroupBox(GroupBox1, QT_TRANSLATE_NOOP("Kelmo", "　Ｖｅｒ１．２"));
     place(GroupBox2, 8, 24, 137, 113);
     GroupBox2->SetColor(colors::Navy);
     GroupBox2->SetFont(panelFont);
     Label1 = new TLabel(GroupBox2, QStringLiteral("Kelmo"));
     place(Label1, 28, 20, 90, 29);
     Label1->SetFont(look(PMincho, 29, true, colors::Yellow));
-    Label2 = new TLabel(GroupBox2, QStringLiteral("ｆｏｒ"));
+    Label2 = new TLabel(GroupBox2, QT_TRANSLATE_NOOP("Kelmo", "ｆｏｒ"));
     place(Label2, 40, 52, 63, 19);
     Label2->SetFont(look(Mincho, 19, true, colors::Fuchsia));
-    Label3 = new TLabel(GroupBox2, QStringLiteral("Ｚｅｌｖｏ      ２００５"));
+    Label3 = new TLabel(GroupBox2, QT_TRANSLATE_NOOP("Kelmo", "Ｚｅｌｖｏ      ２００５"));
     place(Label3, 12, 76, 120, 32);
     Label3->SetFont(look(Mincho, 16, true, colors::Lime));
     Label3->setWordWrap(true);
@@ -99,7 +99,7 @@ void TKelmo::BuildSidePanel() {
     ImgT = new TImage(GroupBox1);
     place(ImgT, 16, 144, 121, 81);
 
-    GroupBox3 = new TGroupBox(GroupBox1, QStringLiteral("迷路番号"));
+    GroupBox3 = new TGroupBox(GroupBox1, QT_TRANSLATE_NOOP("Kelmo", "迷路番号"));
     place(GroupBox3, 8, 232, 145, 361);
     GroupBox3->SetColor(colors::Red);
     const TFont mazeFont = look(Gothic, 16, true, colors::White);
@@ -120,13 +120,13 @@ void TKelmo::BuildSidePanel() {
     LblMax = new TLabel(GroupBox3, QStringLiteral("12"));
     place(LblMax, 112, 40, 22, 19);
     LblMax->SetFont(bold19);
-    Label4 = new TLabel(GroupBox3, QStringLiteral("直接入力"));
+    Label4 = new TLabel(GroupBox3, QT_TRANSLATE_NOOP("Kelmo", "直接入力"));
     place(Label4, 12, 80, 64, 15);
     Label4->SetFont(look(Gothic, 15, true, colors::White));
-    Label7 = new TLabel(GroupBox3, QStringLiteral("歩数"));
+    Label7 = new TLabel(GroupBox3, QT_TRANSLATE_NOOP("Kelmo", "歩数"));
     place(Label7, 12, 108, 34, 16);
     Label7->SetFont(mazeFont);
-    Walkmax = new TLabel(GroupBox3, QStringLiteral("最大"));
+    Walkmax = new TLabel(GroupBox3, QT_TRANSLATE_NOOP("Kelmo", "最大"));
     place(Walkmax, 100, 108, 34, 16);
     Walkmax->SetFont(mazeFont);
 
@@ -144,27 +144,27 @@ void TKelmo::BuildSidePanel() {
     Maxstep->setFocusPolicy(Qt::ClickFocus);
     UDStep = new TUpDown(GroupBox3, TUpDown::Orientation::Horizontal, 100, 1000, 10, 100);
     place(UDStep, 44, 168, 53, 21);
-    LblStep = new TLabel(GroupBox3, QStringLiteral("許容歩数"));
+    LblStep = new TLabel(GroupBox3, QT_TRANSLATE_NOOP("Kelmo", "許容歩数"));
     place(LblStep, 28, 196, 80, 19);
     LblStep->SetFont(bold19);
-    btnMugen = new TButton(GroupBox3, QStringLiteral("無制限"));
+    btnMugen = new TButton(GroupBox3, QT_TRANSLATE_NOOP("Kelmo", "無制限"));
     place(btnMugen, 48, 224, 57, 25);
     btnMugen->SetFont(look(Mincho, 13, false, colors::White));
-    Label8 = new TLabel(GroupBox3, QStringLiteral("現在格納数"));
+    Label8 = new TLabel(GroupBox3, QT_TRANSLATE_NOOP("Kelmo", "現在格納数"));
     place(Label8, 24, 264, 85, 16);
     Label8->SetFont(look(Mincho, 16, true, colors::White));
     lblCheck = new TLabel(GroupBox3, QStringLiteral("0"));
     place(lblCheck, 128, 264, 11, 19);
     lblCheck->SetFont(bold19);
-    BitInit = new TBitBtn(GroupBox3, QStringLiteral("やり直し"));
+    BitInit = new TBitBtn(GroupBox3, QT_TRANSLATE_NOOP("Kelmo", "やり直し"));
     place(BitInit, 40, 296, 81, 41);
     BitInit->SetFont(look(Gothic, 15, true, colors::Black));
 
-    GroupBox4 = new TGroupBox(GroupBox1, QStringLiteral("時間盤"));
+    GroupBox4 = new TGroupBox(GroupBox1, QT_TRANSLATE_NOOP("Kelmo", "時間盤"));
     place(GroupBox4, 16, 608, 137, 161);
     GroupBox4->SetColor(colors::Maroon);
     GroupBox4->SetFont(panelFont);
-    Label5 = new TLabel(GroupBox4, QStringLiteral("現在時刻"));
+    Label5 = new TLabel(GroupBox4, QT_TRANSLATE_NOOP("Kelmo", "現在時刻"));
     place(Label5, 36, 16, 64, 15);
     Label5->SetFont(look(Gothic, 15, true, colors::White));
     EdtNT = new TEdit(GroupBox4);
@@ -173,7 +173,7 @@ void TKelmo::BuildSidePanel() {
     EdtNT->setText(IdeographicSpace);
     EdtNT->SetReadOnly(true);
     EdtNT->setFocusPolicy(Qt::ClickFocus);
-    Label6 = new TLabel(GroupBox4, QStringLiteral("経過時間"));
+    Label6 = new TLabel(GroupBox4, QT_TRANSLATE_NOOP("Kelmo", "経過時間"));
     place(Label6, 36, 76, 64, 15);
     Label6->SetFont(look(Gothic, 15, true, colors::White));
     EdtPT = new TEdit(GroupBox4);
@@ -183,12 +183,12 @@ void TKelmo::BuildSidePanel() {
     EdtPT->SetReadOnly(true);
     EdtPT->setFocusPolicy(Qt::ClickFocus);
 
-    OutBtn = new TButton(GroupBox1, QStringLiteral("終了"));
+    OutBtn = new TButton(GroupBox1, QT_TRANSLATE_NOOP("Kelmo", "終了"));
     place(OutBtn, 24, 776, 121, 65);
     OutBtn->SetFont(look(Mincho, 19, true, colors::White));
 
     // The record button lies over the maze panel, between "歩数" and "最大".
-    BtnMem = new TButton(GroupBox1, QStringLiteral("記録"));
+    BtnMem = new TButton(GroupBox1, QT_TRANSLATE_NOOP("Kelmo", "記録"));
     place(BtnMem, 64, 336, 33, 25);
     BtnMem->SetFont(panelFont);
     BtnMem->raise();
@@ -198,66 +198,67 @@ void TKelmo::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
     const auto item = [](const std::unique_ptr<TMenu>& menu, const char* caption) {
-        return std::make_unique<TMenuItem>(menu->Menu(), QString::fromUtf8(caption));
+        return std::make_unique<TMenuItem>(menu->Menu(), caption);
     };
 
-    K1 = std::make_unique<TMenu>(bar, QStringLiteral("ファイル関連"));
-    GmSV = item(K1, "ゲームの保存");
-    GmLD = item(K1, "ゲームの展開");
-    Simei = item(K1, "ゲーム指名");
-    Exit1 = item(K1, "終了");
+    K1 = std::make_unique<TMenu>(bar, QT_TRANSLATE_NOOP("Kelmo", "ファイル関連"));
+    GmSV = item(K1, QT_TRANSLATE_NOOP("Kelmo", "ゲームの保存"));
+    GmLD = item(K1, QT_TRANSLATE_NOOP("Kelmo", "ゲームの展開"));
+    Simei = item(K1, QT_TRANSLATE_NOOP("Kelmo", "ゲーム指名"));
+    Exit1 = item(K1, QT_TRANSLATE_NOOP("Kelmo", "終了"));
 
-    AutoLD = std::make_unique<TMenu>(bar, QStringLiteral("画面"));
-    init = item(AutoLD, "初期状態");
-    You = item(AutoLD, "キャラクタ");
-    AutoChange = item(AutoLD, "サウンド");
-    Disp = item(AutoLD, "スイッチ");
+    AutoLD = std::make_unique<TMenu>(bar, QT_TRANSLATE_NOOP("Kelmo", "画面"));
+    init = item(AutoLD, QT_TRANSLATE_NOOP("Kelmo", "初期状態"));
+    You = item(AutoLD, QT_TRANSLATE_NOOP("Kelmo", "キャラクタ"));
+    AutoChange = item(AutoLD, QT_TRANSLATE_NOOP("Kelmo", "サウンド"));
+    Disp = item(AutoLD, QT_TRANSLATE_NOOP("Kelmo", "スイッチ"));
 
-    Caractor = std::make_unique<TMenu>(bar, QStringLiteral("キャラクタ"));
-    Neko = item(Caractor, "ネコ");
-    Lady = item(Caractor, "レディ");
-    Boys = item(Caractor, "ボーイ");
-    Eruza = item(Caractor, "エルザ雪の女王");
-    Santa = item(Caractor, "サンタクロース");
-    Ana = item(Caractor, "アナ王女");
-    N3 = item(Caractor, "トトロ");
+    Caractor = std::make_unique<TMenu>(bar, QT_TRANSLATE_NOOP("Kelmo", "キャラクタ"));
+    Neko = item(Caractor, QT_TRANSLATE_NOOP("Kelmo", "ネコ"));
+    Lady = item(Caractor, QT_TRANSLATE_NOOP("Kelmo", "レディ"));
+    Boys = item(Caractor, QT_TRANSLATE_NOOP("Kelmo", "ボーイ"));
+    Eruza = item(Caractor, QT_TRANSLATE_NOOP("Kelmo", "エルザ雪の女王"));
+    Santa = item(Caractor, QT_TRANSLATE_NOOP("Kelmo", "サンタクロース"));
+    Ana = item(Caractor, QT_TRANSLATE_NOOP("Kelmo", "アナ王女"));
+    N3 = item(Caractor, QT_TRANSLATE_NOOP("Kelmo", "トトロ"));
 
-    N2 = std::make_unique<TMenu>(bar, QStringLiteral("サウンド"));
-    N6 = item(N2, "ミルテちゃんのテーマ");
-    N9 = item(N2, "ノラネコのご飯");
-    N10 = item(N2, "香水瓶のテーマ");
-    N7 = item(N2, "ぽにょの約束");
-    N8 = item(N2, "カブトムシの散歩");
-    N11 = item(N2, "雨の日のカタツムリ");
-    N12 = item(N2, "クモの踊り");
-    N13 = item(N2, "ダンゴムシのバンド");
-    N14 = item(N2, "イモムシの赤ちゃん");
-    imomusi1 = item(N2, "ぽんぽん");
-    N15 = item(N2, "アリエッティの家");
-    N16 = item(N2, "やかんの船");
-    N17 = item(N2, "黄色いネズミ");
-    SoundMenu = item(N2, "ガラスのおうち");
-    N18 = item(N2, "ミルテちゃん");
+    N2 = std::make_unique<TMenu>(bar, QT_TRANSLATE_NOOP("Kelmo", "サウンド"));
+    N6 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "ミルテちゃんのテーマ"));
+    N9 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "ノラネコのご飯"));
+    N10 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "香水瓶のテーマ"));
+    N7 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "ぽにょの約束"));
+    N8 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "カブトムシの散歩"));
+    N11 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "雨の日のカタツムリ"));
+    N12 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "クモの踊り"));
+    N13 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "ダンゴムシのバンド"));
+    N14 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "イモムシの赤ちゃん"));
+    imomusi1 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "ぽんぽん"));
+    N15 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "アリエッティの家"));
+    N16 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "やかんの船"));
+    N17 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "黄色いネズミ"));
+    SoundMenu = item(N2, QT_TRANSLATE_NOOP("Kelmo", "ガラスのおうち"));
+    N18 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "ミルテちゃん"));
 
-    K6 = std::make_unique<TMenu>(bar, QStringLiteral("ゲーム編集"));
-    Maze = item(K6, "迷路設計");
-    Item = item(K6, "荷物配置");
-    Man = item(K6, "人の配置");
-    Size = item(K6, "サイズ変更");
-    New = item(K6, "新規パターン");
-    Basho = item(K6, "格納置場");
-    Nsave = item(K6, "名前を指定して保存");
-    AutoExit = item(K6, "終了（自動保存）");
-    cancel = item(K6, "キャンセル");
+    K6 = std::make_unique<TMenu>(bar, QT_TRANSLATE_NOOP("Kelmo", "ゲーム編集"));
+    Maze = item(K6, QT_TRANSLATE_NOOP("Kelmo", "迷路設計"));
+    Item = item(K6, QT_TRANSLATE_NOOP("Kelmo", "荷物配置"));
+    Man = item(K6, QT_TRANSLATE_NOOP("Kelmo", "人の配置"));
+    Size = item(K6, QT_TRANSLATE_NOOP("Kelmo", "サイズ変更"));
+    New = item(K6, QT_TRANSLATE_NOOP("Kelmo", "新規パターン"));
+    Basho = item(K6, QT_TRANSLATE_NOOP("Kelmo", "格納置場"));
+    Nsave = item(K6, QT_TRANSLATE_NOOP("Kelmo", "名前を指定して保存"));
+    AutoExit = item(K6, QT_TRANSLATE_NOOP("Kelmo", "終了（自動保存）"));
+    cancel = item(K6, QT_TRANSLATE_NOOP("Kelmo", "キャンセル"));
 
-    K2 = std::make_unique<TMenu>(bar, QStringLiteral("キャラクタツール"));
-    create = item(K2, "キャラクタ作成");
-    namesave = item(K2, "名前を付けて保存");
-    overright = item(K2, "上書き保存");
-    ccansel = item(K2, "キャンセル");
-    N1 = item(K2, "サイズ変更");
+    K2 = std::make_unique<TMenu>(bar, QT_TRANSLATE_NOOP("Kelmo", "キャラクタツール"));
+    create = item(K2, QT_TRANSLATE_NOOP("Kelmo", "キャラクタ作成"));
+    namesave = item(K2, QT_TRANSLATE_NOOP("Kelmo", "名前を付けて保存"));
+    overright = item(K2, QT_TRANSLATE_NOOP("Kelmo", "上書き保存"));
+    ccansel = item(K2, QT_TRANSLATE_NOOP("Kelmo", "キャンセル"));
+    N1 = item(K2, QT_TRANSLATE_NOOP("Kelmo", "サイズ変更"));
 
     OptionMenu = std::make_unique<TOptionsMenu>(bar, *this, Options);
+    ShowLanguageChoice();
 }
 
 } // namespace kelmo

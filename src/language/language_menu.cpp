@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// Choosing the language: every caption of the window shows in it at once, and the choice is
+// remembered for the player's next game. The window caption stays as the game writes it.
+#include "ui/tkelmo.h"
+
+// own
+#include "language/language_choice.h"
+
+namespace kelmo {
+
+void TKelmo::ChooseLanguage(Language language) {
+    RememberLanguage(Options, language);
+    SetLanguage(language);
+    RetranslateCaptions(this);
+    ShowLanguageChoice();
+}
+
+void TKelmo::ShowLanguageChoice() {
+    const auto mark = [this](const char* caption, Language language) {
+        QAction* action = OptionMenu->Item(QString::fromUtf8(caption))->Action();
+        action->setCheckable(true);
+        action->setChecked(CurrentLanguage() == language);
+    };
+    mark("日本語", Language::Japanese);
+    mark("English", Language::English);
+}
+
+} // namespace kelmo

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+#include "platform/translation.h"
+
+// own
+#include "platform/button.h"
+#include "platform/group_box.h"
+#include "platform/label.h"
+
+// Qt
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTranslator>
+
+// std
+#include <memory>
+
+namespace kelmo {
+namespace {
+
+constexpr const char* SourceProperty = "kelmoSourceCaption";
+const QString EnglishFile = QStringLiteral(":/i18n/kelmo_en.qm");
+
+Language chosen = Language::Japanese;
+
+// Every error text the game raises, most specific first. %1, %2, %3 stand for the parts that
+// vary; they are shown as raised, themselves translated when they are error texts too. To add an
+// error text, add it here and give it its English in translations/kelmo_en.ts.
+const char* const ErrorTexts[] = {
+    QT_TRANSLATE_NOOP("Kelmo", "ファイルが見つかりません"),
+    QT_TRANSLATE_NOOP("Kelmo", "ファイル名の指定が間違っています"),
+    QT_TRANSLATE_NOOP("Kelmo", "ファイルへのアクセスが拒否されました"),
+    QT_TRANSLATE_NOOP("Kelmo", "オープンしたファイルが多すぎます"),
+    QT_TRANSLATE_NOOP("Kelmo", "I/O エラー (%1)"),
+    QT_TRANSLATE_NOOP("Kelmo", "'%1' は整数ではありません"),
+    QT_TRANSLATE_NOOP("Kelmo", "ファイルが見つかりません: %1"),
+    QT_TRANSLATE_NOOP("Kelmo", "ビットマップ イメージが無効です: %1"),
+    QT_TRANSLATE_NOOP("Kelmo", "サウンド ファイルを開けません: %1 (%2)"),
+    QT_TRANSLATE_NOOP("Kelmo", "サウンド ファイルを開けません: %1"),
+    QT_TRANSLATE_NOOP("Kelmo", "読み込めません"),
+    QT_TRANSLATE_NOOP("Kelmo", "サウンド チャンネルにファイルが開かれていません"),
+    QT_TRANSLATE_NOOP("Kelmo", "迷路の幅 %1 は大きすぎます (上限 %2)"),
+    QT_TRANSLATE_NOOP("Kelmo", "迷路の高さ %1 は大きすぎます (上限 %2)"),
+    QT_TRANSLATE_NOOP("Kelmo", "迷路の大きさ %1 × %2 は大きすぎます (上限 %3)"),
+};
+
+// The error text as a pattern that captures its varying parts.
+QRegularExpression errorPattern(const QString& text) {
+    QString pattern = QRegularExpression::escape(text);
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    pattern.replace(placeholder, QStringLiteral("(.*)"));
+    return QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$"),
+                              QRegularExpression::DotMatchesEverythingOption);
+}
+
+QTranslator& english() {
+    static QTranslator* translator = [] {
+        auto* loaded = new QTranslator(QCoreApplication::instance());
+        if (!loaded->load(EnglishFile)) qWarning("kelmo: the English translation is missing");
+        return loaded;
+    }();
+    return *translator;
+}
+
+// Menus show "&" as written, not as an accelerator mark.
+QString literal(QString caption) {
+    return caption.replace('&', QStringLiteral("&&"));
+}
+
+} // namespace
+
+std::optional<Language> LanguageFromCode(QStringView code) {
+    if (code == u"ja") return Language::Japanese;
+    if (code == u"en") return Language::English;
+    return std::nullopt;
+}
+
+QString LanguageCode(Language language) {
+    return language == Language::English ? QStringLiteral("en") : QStringLiteral("ja");
+}
+
+void SetLanguage(Language language) {
+    if (language == chosen) return;
+    if (language == Language::English)
+        QCoreApplication::installTranslator(&english());
+    else
+        QCoreApplication::removeTranslator(&english());
+    chosen = language;
+}
+
+Language CurrentLanguage() {
+    return chosen;
+}
+
+QString Translated(const QString& source) {
+    return Translated(source.toUtf8().constData());
+}
+
+QString Translated(const char* source) {
+    return QCoreApplication::translate(CaptionContext, source);
+}
+
+QString TranslatedMessage(const QString& message) {
+    if (chosen == Language::Japanese) return message;
+    for (const char* text : ErrorTexts) {
+        const QRegularExpressionMatch match = errorPattern(QString::fromUtf8(text)).match(message);
+        if (!match.hasMatch()) continue;
+        QStringList parts;
+        for (int part = 1; part <= match.lastCapturedIndex(); ++part)
+            parts << TranslatedMessage(match.captured(part));
+        // One pass over the translation, so a part holding "%1" stays as it is.
+        const QString translated = Translated(text);
+        switch (parts.size()) {
+        case 0:
+            return translated;
+        case 1:
+            return translated.arg(parts[0]);
+        case 2:
+            return translated.arg(parts[0], parts[1]);
+        default:
+            return translated.arg(parts[0], parts[1], parts[2]);
+        }
+    }
+    return message;
+}
+
+bool HasEnglish(const QString& source) {
+    return !english().translate(CaptionContext, source.toUtf8().constData()).isEmpty();
+}
+
+QString SourceCaption(const QObject* menuOrAction) {
+    return menuOrAction->property(SourceProperty).toString();
+}
+
+void SetSourceCaption(QObject* menuOrAction, const QString& source) {
+    menuOrAction->setProperty(SourceProperty, source);
+    if (auto* action = qobject_cast<QAction*>(menuOrAction))
+        action->setText(literal(Translated(source)));
+    else if (auto* menu = qobject_cast<QMenu*>(menuOrAction))
+        menu->setTitle(literal(Translated(source)));
+}
+
+void RetranslateCaptions(QObject* root) {
+    for (auto* label : root->findChildren<TLabel*>())
+        label->Retranslate();
+    for (auto* button : root->findChildren<TButton*>())
+        button->Retranslate();
+    for (auto* box : root->findChildren<TGroupBox*>())
+        box->Retranslate();
+    for (auto* panel : root->findChildren<TPanel*>())
+        panel->Retranslate();
+    for (auto* menu : root->findChildren<QMenu*>())
+        if (menu->property(SourceProperty).isValid()) SetSourceCaption(menu, SourceCaption(menu));
+    for (auto* action : root->findChildren<QAction*>())
+        if (action->property(SourceProperty).isValid())
+            SetSourceCaption(action, SourceCaption(action));
+}
+
+} // namespace kelmo

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+#include "caption_check.h"
+
+// own
+#include "platform/button.h"
+#include "platform/group_box.h"
+#include "platform/label.h"
+#include "platform/translation.h"
+
+// Qt
+#include <QAction>
+#include <QFontMetrics>
+#include <QMenu>
+
+// std
+#include <algorithm>
+#include <climits>
+
+namespace kelmo::testing {
+namespace {
+
+// Texts in Latin letters, digits and signs read the same in both languages.
+bool needsEnglish(const QString& source) {
+    return std::any_of(source.begin(), source.end(), [](QChar c) { return c.unicode() > 0x7f; });
+}
+
+QString describe(const QObject& control, const QString& text) {
+    const QString name = control.objectName().isEmpty()
+                             ? QString::fromLatin1(control.metaObject()->className())
+                             : control.objectName();
+    return name + QStringLiteral(" \"") + text + QStringLiteral("\"");
+}
+
+void checkSource(std::vector<QString>& problems, const QObject& control, const QString& source) {
+    if (needsEnglish(source) && !HasEnglish(source))
+        problems.push_back(describe(control, source) + QStringLiteral(" has no English"));
+}
+
+// The room a caption has inside its control, after the control's own frame and margins.
+void checkWidth(std::vector<QString>& problems, const QWidget& control, const QString& caption,
+                int room, bool wraps = false) {
+    const QFontMetrics metrics(control.font());
+    const QRect needed =
+        wraps ? metrics.boundingRect(QRect(0, 0, room, INT_MAX), Qt::TextWordWrap, caption)
+              : QRect(0, 0, metrics.horizontalAdvance(caption), 0);
+    if (needed.width() > room || (wraps && needed.height() > control.height()))
+        problems.push_back(
+            describe(control, caption) +
+            QStringLiteral(" needs %1 pixels, has %2").arg(needed.width()).arg(room));
+}
+
+} // namespace
+
+std::vector<QString> CaptionsWithoutEnglish(const QWidget& root) {
+    std::vector<QString> problems;
+    for (const auto* label : root.findChildren<TLabel*>())
+        checkSource(problems, *label, label->Source());
+    for (const auto* button : root.findChildren<TButton*>())
+        checkSource(problems, *button, button->Source());
+    for (const auto* box : root.findChildren<TGroupBox*>())
+        checkSource(problems, *box, box->Source());
+    for (const auto* panel : root.findChildren<TPanel*>())
+        checkSource(problems, *panel, panel->Source());
+    for (const auto* menu : root.findChildren<QMenu*>())
+        checkSource(problems, *menu, SourceCaption(menu));
+    for (const auto* action : root.findChildren<QAction*>())
+        checkSource(problems, *action, SourceCaption(action));
+    return problems;
+}
+
+std::vector<QString> CaptionsWiderThanControls(const QWidget& root) {
+    std::vector<QString> problems;
+    for (const auto* label : root.findChildren<TLabel*>())
+        checkWidth(problems, *label, label->Caption(), label->width(), label->wordWrap());
+    // A button's face keeps a few pixels of frame on each side.
+    for (const auto* button : root.findChildren<TButton*>())
+        checkWidth(problems, *button, button->Caption(), button->width() - 6);
+    // A box's caption starts 10 pixels in and needs its 2-pixel gap at the right.
+    for (const auto* box : root.findChildren<TGroupBox*>()) {
+        QWidget probe;
+        probe.setFont(box->Font().qfont());
+        probe.setObjectName(QStringLiteral("kelmo::TGroupBox"));
+        checkWidth(problems, probe, box->Caption(), box->width() - 12);
+    }
+    for (const auto* panel : root.findChildren<TPanel*>())
+        checkWidth(problems, *panel, panel->Caption(), panel->width() - 4);
+    return problems;
+}
+
+} // namespace kelmo::testing

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+// Every caption of the window has English that fits its control, and the check finds the
+// captions that do not.
+
+// own
+#include "caption_check.h"
+#include "game_window.h"
+#include "platform/label.h"
+#include "platform/translation.h"
+
+// GoogleTest
+#include <gtest/gtest.h>
+
+// Qt
+#include <QStringList>
+
+namespace kelmo::testing {
+namespace {
+
+std::string lines(const std::vector<QString>& problems) {
+    return QStringList(problems.begin(), problems.end()).join('\n').toStdString();
+}
+
+class Captions : public ::testing::Test {
+protected:
+    void TearDown() override { SetLanguage(Language::Japanese); }
+};
+
+TEST_F(Captions, EveryCaptionOfTheWindowHasEnglish) {
+    GameWindow window;
+    const auto missing = CaptionsWithoutEnglish(*window);
+    EXPECT_TRUE(missing.empty()) << lines(missing);
+}
+
+TEST_F(Captions, EveryEnglishCaptionFitsItsControlAtItsFont) {
+    GameWindow window;
+    window->ChooseLanguage(Language::English);
+    // The editor's indicator with the widest maze number the selector reaches.
+    window->PanelEdit->SetCaption(window->PanelEdit->Source(), QStringLiteral("1000"));
+    const auto tooWide = CaptionsWiderThanControls(*window);
+    EXPECT_TRUE(tooWide.empty()) << lines(tooWide);
+    window->MazeClick();
+    EXPECT_EQ(window->PanelEdit->Caption(), QStringLiteral("Editing No. 1"));
+    EXPECT_TRUE(CaptionsWiderThanControls(*window).empty());
+}
+
+TEST_F(Captions, TheCheckFindsACaptionWithoutEnglishAndOneTooWide) {
+    QWidget root;
+    TLabel untranslated(&root, QStringLiteral("未訳の見出し"));
+    untranslated.resize(200, 20);
+    TLabel narrow(&root, QStringLiteral("Far too long for its box"));
+    narrow.resize(30, 20);
+    TLabel latin(&root, QStringLiteral("Kelmo"));
+    latin.resize(100, 20);
+    const auto missing = CaptionsWithoutEnglish(root);
+    ASSERT_EQ(missing.size(), 1u) << lines(missing);
+    EXPECT_TRUE(missing[0].contains(QStringLiteral("未訳の見出し")));
+    const auto tooWide = CaptionsWiderThanControls(root);
+    ASSERT_EQ(tooWide.size(), 1u) << lines(tooWide);
+    EXPECT_TRUE(tooWide[0].contains(QStringLiteral("Far too long")));
+}
+
+} // namespace
+} // namespace kelmo::testing

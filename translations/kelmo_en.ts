@@ -1,0 +1,339 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Kelmo</name>
+    <message>
+        <source>編集番号&#x3000;</source>
+        <translation>Editing No. </translation>
+    </message>
+    <message>
+        <source>編集中</source>
+        <translation>Editing</translation>
+    </message>
+    <message>
+        <source>２０１６．８．２４作成</source>
+        <translation>Made 2016.8.24</translation>
+    </message>
+    <message>
+        <source>&#x3000;Ｖｅｒ１．２</source>
+        <translation>&#x3000;Ｖｅｒ１．２</translation>
+    </message>
+    <message>
+        <source>ｆｏｒ</source>
+        <translation>ｆｏｒ</translation>
+    </message>
+    <message>
+        <source>Ｚｅｌｖｏ      ２００５</source>
+        <translation>Ｚｅｌｖｏ      ２００５</translation>
+    </message>
+    <message>
+        <source>迷路番号</source>
+        <translation>Maze No.</translation>
+    </message>
+    <message>
+        <source>直接入力</source>
+        <translation>Type in</translation>
+    </message>
+    <message>
+        <source>歩数</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>許容歩数</source>
+        <translation>Allowed</translation>
+    </message>
+    <message>
+        <source>無制限</source>
+        <translation>No limit</translation>
+    </message>
+    <message>
+        <source>現在格納数</source>
+        <translation>Stored</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>時間盤</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>現在時刻</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>経過時間</source>
+        <translation>Elapsed</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>ファイル関連</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>ゲームの保存</source>
+        <translation>Save Game</translation>
+    </message>
+    <message>
+        <source>ゲームの展開</source>
+        <translation>Load Game</translation>
+    </message>
+    <message>
+        <source>ゲーム指名</source>
+        <translation>Open by Name...</translation>
+    </message>
+    <message>
+        <source>画面</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>初期状態</source>
+        <translation>Initial State</translation>
+    </message>
+    <message>
+        <source>キャラクタ</source>
+        <translation>Characters</translation>
+    </message>
+    <message>
+        <source>サウンド</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>スイッチ</source>
+        <translation>Music On/Off</translation>
+    </message>
+    <message>
+        <source>ネコ</source>
+        <translation>Cat</translation>
+    </message>
+    <message>
+        <source>レディ</source>
+        <translation>Lady</translation>
+    </message>
+    <message>
+        <source>ボーイ</source>
+        <translation>Boy</translation>
+    </message>
+    <message>
+        <source>エルザ雪の女王</source>
+        <translation>Elsa the Snow Queen</translation>
+    </message>
+    <message>
+        <source>サンタクロース</source>
+        <translation>Santa Claus</translation>
+    </message>
+    <message>
+        <source>アナ王女</source>
+        <translation>Princess Anna</translation>
+    </message>
+    <message>
+        <source>トトロ</source>
+        <translation>Totoro</translation>
+    </message>
+    <message>
+        <source>ミルテちゃんのテーマ</source>
+        <translation>Mirte&apos;s Theme</translation>
+    </message>
+    <message>
+        <source>ノラネコのご飯</source>
+        <translation>The Stray Cat&apos;s Supper</translation>
+    </message>
+    <message>
+        <source>香水瓶のテーマ</source>
+        <translation>Theme of the Perfume Bottle</translation>
+    </message>
+    <message>
+        <source>ぽにょの約束</source>
+        <translation>Ponyo&apos;s Promise</translation>
+    </message>
+    <message>
+        <source>カブトムシの散歩</source>
+        <translation>The Beetle&apos;s Walk</translation>
+    </message>
+    <message>
+        <source>雨の日のカタツムリ</source>
+        <translation>Snail on a Rainy Day</translation>
+    </message>
+    <message>
+        <source>クモの踊り</source>
+        <translation>The Spider&apos;s Dance</translation>
+    </message>
+    <message>
+        <source>ダンゴムシのバンド</source>
+        <translation>The Pill Bug Band</translation>
+    </message>
+    <message>
+        <source>イモムシの赤ちゃん</source>
+        <translation>Baby Caterpillar</translation>
+    </message>
+    <message>
+        <source>ぽんぽん</source>
+        <translation>Pom-Pom</translation>
+    </message>
+    <message>
+        <source>アリエッティの家</source>
+        <translation>Arrietty&apos;s House</translation>
+    </message>
+    <message>
+        <source>やかんの船</source>
+        <translation>The Kettle Boat</translation>
+    </message>
+    <message>
+        <source>黄色いネズミ</source>
+        <translation>The Yellow Mouse</translation>
+    </message>
+    <message>
+        <source>ガラスのおうち</source>
+        <translation>The Glass House</translation>
+    </message>
+    <message>
+        <source>ミルテちゃん</source>
+        <translation>Mirte</translation>
+    </message>
+    <message>
+        <source>ゲーム編集</source>
+        <translation>Edit Maze</translation>
+    </message>
+    <message>
+        <source>迷路設計</source>
+        <translation>Walls</translation>
+    </message>
+    <message>
+        <source>荷物配置</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>人の配置</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>サイズ変更</source>
+        <translation>Resize</translation>
+    </message>
+    <message>
+        <source>新規パターン</source>
+        <translation>New Maze</translation>
+    </message>
+    <message>
+        <source>格納置場</source>
+        <translation>Storage Places</translation>
+    </message>
+    <message>
+        <source>名前を指定して保存</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>終了（自動保存）</source>
+        <translation>Finish (Save)</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>キャラクタツール</source>
+        <translation>Character Tool</translation>
+    </message>
+    <message>
+        <source>キャラクタ作成</source>
+        <translation>Create Character</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>上書き保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>ファイル名の指定が間違っています</source>
+        <translation>Path not found</translation>
+    </message>
+    <message>
+        <source>ファイルへのアクセスが拒否されました</source>
+        <translation>File access denied</translation>
+    </message>
+    <message>
+        <source>オープンしたファイルが多すぎます</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>I/O エラー (%1)</source>
+        <translation>I/O error (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は整数ではありません</source>
+        <translation>&apos;%1&apos; is not a whole number</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>ビットマップ イメージが無効です: %1</source>
+        <translation>Not a valid bitmap picture: %1</translation>
+    </message>
+    <message>
+        <source>サウンド ファイルを開けません: %1 (%2)</source>
+        <translation>Cannot open the sound file: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>サウンド ファイルを開けません: %1</source>
+        <translation>Cannot open the sound file: %1</translation>
+    </message>
+    <message>
+        <source>読み込めません</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>サウンド チャンネルにファイルが開かれていません</source>
+        <translation>No sound file is open on the channel</translation>
+    </message>
+    <message>
+        <source>迷路の幅 %1 は大きすぎます (上限 %2)</source>
+        <translation>The maze width %1 is too large (at most %2)</translation>
+    </message>
+    <message>
+        <source>迷路の高さ %1 は大きすぎます (上限 %2)</source>
+        <translation>The maze height %1 is too large (at most %2)</translation>
+    </message>
+    <message>
+        <source>迷路の大きさ %1 × %2 は大きすぎます (上限 %3)</source>
+        <translation>The maze size %1 × %2 is too large (at most %3)</translation>
+    </message>
+    <message>
+        <source>迷路(M.mzf)：ゲーム(G.mzf)</source>
+        <translation>Mazes (M.mzf), games (G.mzf)</translation>
+    </message>
+    <message>
+        <source>テキストファイル(*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+</context>
+</TS>
