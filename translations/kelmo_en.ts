@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>歩数</source>
-        <translation>Steps</translation>
+        <translation>Step</translation>
     </message>
     <message>
         <source>最大</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>無制限</source>
-        <translation>No limit</translation>
+        <translation>No max</translation>
     </message>
     <message>
         <source>現在格納数</source>
@@ -334,6 +334,18 @@
     <message>
         <source>テキストファイル(*.txt)</source>
         <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>格納した荷物に印</source>
+        <translation>Mark Stored Boxes</translation>
+    </message>
+    <message>
+        <source>壁の外を背景色に</source>
+        <translation>Plain Background Outside the Walls</translation>
+    </message>
+    <message>
+        <source>原作どおりの表示</source>
+        <translation>Original Look</translation>
     </message>
 </context>
 </TS>

@@ -48,7 +48,7 @@ const char* const ErrorTexts[] = {
 // The error text as a pattern that captures its varying parts.
 QRegularExpression errorPattern(const QString& text) {
     QString pattern = QRegularExpression::escape(text);
-    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    static const QRegularExpression placeholder(QStringLiteral("\\\\?%[1-9]"));
     pattern.replace(placeholder, QStringLiteral("(.*)"));
     return QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$"),
                               QRegularExpression::DotMatchesEverythingOption);
@@ -142,14 +142,13 @@ void SetSourceCaption(QObject* menuOrAction, const QString& source) {
 }
 
 void RetranslateCaptions(QObject* root) {
-    for (auto* label : root->findChildren<TLabel*>())
-        label->Retranslate();
-    for (auto* button : root->findChildren<TButton*>())
-        button->Retranslate();
-    for (auto* box : root->findChildren<TGroupBox*>())
-        box->Retranslate();
-    for (auto* panel : root->findChildren<TPanel*>())
-        panel->Retranslate();
+    // The controls carry no meta-object of their own, so they are told apart by their C++ type.
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (auto* label = dynamic_cast<TLabel*>(widget)) label->Retranslate();
+        if (auto* button = dynamic_cast<TButton*>(widget)) button->Retranslate();
+        if (auto* box = dynamic_cast<TGroupBox*>(widget)) box->Retranslate();
+        if (auto* panel = dynamic_cast<TPanel*>(widget)) panel->Retranslate();
+    }
     for (auto* menu : root->findChildren<QMenu*>())
         if (menu->property(SourceProperty).isValid()) SetSourceCaption(menu, SourceCaption(menu));
     for (auto* action : root->findChildren<QAction*>())

@@ -53,14 +53,17 @@ void checkWidth(std::vector<QString>& problems, const QWidget& control, const QS
 
 std::vector<QString> CaptionsWithoutEnglish(const QWidget& root) {
     std::vector<QString> problems;
-    for (const auto* label : root.findChildren<TLabel*>())
-        checkSource(problems, *label, label->Source());
-    for (const auto* button : root.findChildren<TButton*>())
-        checkSource(problems, *button, button->Source());
-    for (const auto* box : root.findChildren<TGroupBox*>())
-        checkSource(problems, *box, box->Source());
-    for (const auto* panel : root.findChildren<TPanel*>())
-        checkSource(problems, *panel, panel->Source());
+    // The controls carry no meta-object of their own, so they are told apart by their C++ type.
+    for (const QWidget* widget : root.findChildren<QWidget*>()) {
+        if (const auto* label = dynamic_cast<const TLabel*>(widget))
+            checkSource(problems, *label, label->Source());
+        if (const auto* button = dynamic_cast<const TButton*>(widget))
+            checkSource(problems, *button, button->Source());
+        if (const auto* box = dynamic_cast<const TGroupBox*>(widget))
+            checkSource(problems, *box, box->Source());
+        if (const auto* panel = dynamic_cast<const TPanel*>(widget))
+            checkSource(problems, *panel, panel->Source());
+    }
     for (const auto* menu : root.findChildren<QMenu*>())
         checkSource(problems, *menu, SourceCaption(menu));
     for (const auto* action : root.findChildren<QAction*>())
@@ -70,20 +73,29 @@ std::vector<QString> CaptionsWithoutEnglish(const QWidget& root) {
 
 std::vector<QString> CaptionsWiderThanControls(const QWidget& root) {
     std::vector<QString> problems;
-    for (const auto* label : root.findChildren<TLabel*>())
-        checkWidth(problems, *label, label->Caption(), label->width(), label->wordWrap());
-    // A button's face keeps a few pixels of frame on each side.
-    for (const auto* button : root.findChildren<TButton*>())
-        checkWidth(problems, *button, button->Caption(), button->width() - 6);
-    // A box's caption starts 10 pixels in and needs its 2-pixel gap at the right.
-    for (const auto* box : root.findChildren<TGroupBox*>()) {
-        QWidget probe;
-        probe.setFont(box->Font().qfont());
-        probe.setObjectName(QStringLiteral("kelmo::TGroupBox"));
-        checkWidth(problems, probe, box->Caption(), box->width() - 12);
+    // Numbers, signs and the title's own lettering show the same in both languages; only what
+    // English changed is measured.
+    const auto english = [](const auto& control) { return control.Caption() != control.Source(); };
+    for (const QWidget* widget : root.findChildren<QWidget*>()) {
+        const auto* label = dynamic_cast<const TLabel*>(widget);
+        if (label && english(*label))
+            checkWidth(problems, *label, label->Caption(), label->width(), label->wordWrap());
+        // A button's face keeps a few pixels of frame on each side.
+        const auto* button = dynamic_cast<const TButton*>(widget);
+        if (button && english(*button))
+            checkWidth(problems, *button, button->Caption(), button->width() - 6);
+        // A box's caption starts 10 pixels in and needs its 2-pixel gap at the right.
+        const auto* box = dynamic_cast<const TGroupBox*>(widget);
+        if (box && english(*box)) {
+            QWidget probe;
+            probe.setFont(box->Font().qfont());
+            probe.setObjectName(QStringLiteral("kelmo::TGroupBox"));
+            checkWidth(problems, probe, box->Caption(), box->width() - 12);
+        }
+        const auto* panel = dynamic_cast<const TPanel*>(widget);
+        if (panel && english(*panel))
+            checkWidth(problems, *panel, panel->Caption(), panel->width() - 4);
     }
-    for (const auto* panel : root.findChildren<TPanel*>())
-        checkWidth(problems, *panel, panel->Caption(), panel->width() - 4);
     return problems;
 }
 

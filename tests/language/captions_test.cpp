@@ -48,16 +48,20 @@ TEST_F(Captions, TheCheckFindsACaptionWithoutEnglishAndOneTooWide) {
     QWidget root;
     TLabel untranslated(&root, QStringLiteral("未訳の見出し"));
     untranslated.resize(200, 20);
-    TLabel narrow(&root, QStringLiteral("Far too long for its box"));
-    narrow.resize(30, 20);
+    TLabel narrow(&root, QStringLiteral("歩数"));
+    narrow.resize(34, 16);
+    narrow.setFont(TFont{QStringLiteral("ＭＳ Ｐゴシック"), 16, true}.qfont());
     TLabel latin(&root, QStringLiteral("Kelmo"));
     latin.resize(100, 20);
     const auto missing = CaptionsWithoutEnglish(root);
     ASSERT_EQ(missing.size(), 1u) << lines(missing);
     EXPECT_TRUE(missing[0].contains(QStringLiteral("未訳の見出し")));
+    SetLanguage(Language::English);
+    RetranslateCaptions(&root);
+    narrow.setText(QStringLiteral("Steps")); // as a longer word for this caption would show
     const auto tooWide = CaptionsWiderThanControls(root);
     ASSERT_EQ(tooWide.size(), 1u) << lines(tooWide);
-    EXPECT_TRUE(tooWide[0].contains(QStringLiteral("Far too long")));
+    EXPECT_TRUE(tooWide[0].contains(QStringLiteral("Steps")));
 }
 
 } // namespace
