@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Regenerates docs/screenshot.png, the README's picture of the game: the built game under its own
-# Xvfb in a fresh copy of the play folder, photographed once the first tick has drawn maze 1.
+# Regenerates docs/screenshot.png (Japanese) or docs/screenshot-en.png (English), the README's
+# pictures of the game: the built game under its own Xvfb in a fresh copy of the play folder, with
+# the player's default options, photographed once the first tick has drawn maze 1.
 #
-#   scripts/screenshot.sh [BUILD_DIR]     (default: build-release, as ./run.sh builds it)
+#   scripts/screenshot.sh [BUILD_DIR [ja|en]]   (default: build-release, as ./run.sh builds it; ja)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-release}
-out=docs/screenshot.png
+lang=${2:-ja}
+case "$lang" in
+ja) out=docs/screenshot.png ;;
+en) out=docs/screenshot-en.png ;;
+*) echo "screenshot: the language is ja or en" >&2; exit 1 ;;
+esac
 [ -x "$build/kelmo" ] && [ -f "$build/play/data/S.txt" ] ||
     { echo "screenshot: build the game and its content first (./run.sh or cmake --build $build)" >&2; exit 1; }
 
@@ -36,7 +42,9 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/
 xvfb_pid=$!
 until_within 10 test -s "$work/display"
 export DISPLAY=":$(cat "$work/display")"
-(cd "$work/play" && QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy exec "$game") >/dev/null 2>&1 &
+mkdir -p "$work/config"
+(cd "$work/play" && XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+    exec "$game" --lang "$lang") >/dev/null 2>&1 &
 game_pid=$!
 
 window_shown() { win=$(xdotool search --onlyvisible --name '^Kelmo for' 2>/dev/null | head -n1) && [ -n "$win" ]; }
