@@ -15,6 +15,7 @@ constexpr int BannerLeft = 240, BannerTop = 200; // completion and game-over pic
 } // namespace
 
 void TKelmo::BitInitClick() {
+    History.Clear(); // moves are taken back as far as the last restart
     MLoad();
     Game.StepCount = 0;
     Game.ElapsedSeconds = 0;

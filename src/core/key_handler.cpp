@@ -16,10 +16,12 @@ void TKelmo::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers) {
     const DirectionKey* direction = directionKeyOf(key);
     if (!direction) return;
     const int oldX = Game.ManX, oldY = Game.ManY;
+    const int facingBefore = ManImage;
     ManImage = direction->manSlot;
 
     CellGrid& grid = Game.MazeGrid;
     const MoveResult move = applyMove(grid, oldX, oldY, direction->dx, direction->dy);
+    if (move.moves()) RememberMove(key, move, facingBefore);
     switch (move.kind) {
     case MoveKind::NoMan:
         return;

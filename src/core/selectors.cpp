@@ -47,6 +47,7 @@ void TKelmo::MaxstepChange() {
 
 void TKelmo::BtnMemClick() {
     MSave();
+    History.Clear(); // the recorded position is where taking moves back stops
 }
 
 } // namespace kelmo

@@ -63,6 +63,7 @@ void TKelmo::GmSVClick() {
 }
 
 void TKelmo::GmLDClick() {
+    History.Clear(); // a loaded game begins a history of its own
     Game.FilePath =
         OpenDlg->Execute() ? OpenDlg->FileName.toStdString() : gamePath(Game, Game.MazeNo);
     readGameRecord(Game.FilePath, Game);
@@ -79,6 +80,7 @@ void TKelmo::GmLDClick() {
 }
 
 void TKelmo::SimeiClick() {
+    History.Clear();
     Game.AskFileOnLoad = 1;
     MLoad();
     Game.StepCount = 0;

@@ -35,6 +35,11 @@ protected:
         const QPoint at = event->position().toPoint();
         form_->PressClient(event->button(), event->modifiers(), at.x(), at.y());
     }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        event->accept();
+        const QPoint at = event->position().toPoint();
+        form_->ReleaseClient(event->button(), event->modifiers(), at.x(), at.y());
+    }
 
 private:
     TForm* form_;
@@ -96,12 +101,24 @@ void TForm::PreviewKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     runGuarded([&] { OnKeyDown(code, modifiers); });
 }
 
+namespace {
+
+TMouseButton buttonOf(Qt::MouseButton button) {
+    return button == Qt::LeftButton    ? TMouseButton::mbLeft
+           : button == Qt::RightButton ? TMouseButton::mbRight
+                                       : TMouseButton::mbMiddle;
+}
+
+} // namespace
+
 void TForm::PressClient(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y) {
     if (!OnMouseDown) return;
-    const TMouseButton which = button == Qt::LeftButton    ? TMouseButton::mbLeft
-                               : button == Qt::RightButton ? TMouseButton::mbRight
-                                                           : TMouseButton::mbMiddle;
-    runGuarded([&] { OnMouseDown(which, modifiers, x, y); });
+    runGuarded([&] { OnMouseDown(buttonOf(button), modifiers, x, y); });
+}
+
+void TForm::ReleaseClient(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y) {
+    if (!OnMouseUp) return;
+    runGuarded([&] { OnMouseUp(buttonOf(button), modifiers, x, y); });
 }
 
 } // namespace kelmo

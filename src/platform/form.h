@@ -41,11 +41,14 @@ public:
 
     std::function<void(std::uint16_t& key, Qt::KeyboardModifiers shift)> OnKeyDown;
     std::function<void(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDown;
+    // A button let go over the client area after a press on it.
+    std::function<void(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseUp;
 
     // What a key press does, for the keyboard and for tests alike: the preview, then nothing else.
     void PreviewKey(int qtKey, Qt::KeyboardModifiers modifiers);
     // What a press on the client area does.
     void PressClient(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void ReleaseClient(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -9,6 +9,8 @@
 #include "display/outside_walls.h"
 #include "options/options_menu.h"
 #include "options/options_store.h"
+#include "history/move_history.h"
+#include "mouse_play/walk_paths.h"
 #include "platform/bitmap.h"
 #include "platform/button.h"
 #include "platform/edit.h"
@@ -19,6 +21,7 @@
 #include "platform/label.h"
 #include "platform/media_player.h"
 #include "platform/menu.h"
+#include "platform/step_pacer.h"
 #include "platform/timer.h"
 #include "platform/translation.h"
 #include "platform/up_down.h"
@@ -27,6 +30,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace kelmo {
@@ -212,6 +216,26 @@ public:
     void AutoExitClick();
     void cancelClick();
 
+    // Taking moves back and making them again (beside the documented game)
+    MoveHistory History;
+    // Moves are taken back and made again only in a running game with no editor armed.
+    bool HistoryOpen() const;
+    // Called by the key handler for every move that changes the maze, before it changes it.
+    void RememberMove(std::uint16_t key, const MoveResult& move, int facingBefore);
+    // One direction key, as a key press, a mouse walk or a redo makes it.
+    void PlayKey(std::uint16_t key, Qt::KeyboardModifiers shift = Qt::NoModifier);
+    void UndoClick();
+    void RedoClick();
+
+    // Walks and pushes made by mouse, one step at a time.
+    TStepPacer Pacer{this};
+    // The board cell under a point of the client area (beyond the maze for points off it).
+    BoardCell BoardCellAt(int x, int y) const;
+    void MousePlayDown(TMouseButton button, int x, int y);
+    void MousePlayUp(TMouseButton button, int x, int y);
+    // Presses the keys one at a time at the pacer's pace.
+    void WalkKeys(std::vector<std::uint16_t> keys);
+
     // Character pixel tool
     void Cwaku();
     void createClick();
@@ -240,7 +264,9 @@ private:
     void CharMouseDown(TMouseButton button, int x, int y);
 
     bool startupComplete_ = false;
-    bool settingsRead_ = false; // the settings file was read at start-up
+    bool settingsRead_ = false;            // the settings file was read at start-up
+    bool redoing_ = false;                 // the move being made is a redo
+    std::optional<BoardCell> pressedCell_; // where the left button went down in play
 };
 
 } // namespace kelmo

@@ -7,10 +7,18 @@ namespace kelmo {
 
 void TKelmo::BindEvents() {
     OnKeyDown = [this](std::uint16_t& key, Qt::KeyboardModifiers shift) {
-        FormKeyDown(key, shift);
+        Pacer.Stop(); // the player's own key ends a walk made by mouse
+        PlayKey(key, shift);
     };
     OnMouseDown = [this](TMouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-        FormMouseDown(button, shift, x, y);
+        // The editors keep the mouse while one is armed; otherwise the mouse plays.
+        if (Game.EditArmed != 0)
+            FormMouseDown(button, shift, x, y);
+        else
+            MousePlayDown(button, x, y);
+    };
+    OnMouseUp = [this](TMouseButton button, Qt::KeyboardModifiers, int x, int y) {
+        MousePlayUp(button, x, y);
     };
     PTim->OnTimer = [this] { PTimTimer(); };
 

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+// Taking moves back and making them again: a game with undone moves ends exactly like the game
+// without them (grid, man, counters, side panel and drawn tiles), silently; redone moves sound
+// and count like the move; nothing is taken back once the game has ended or while an editor is
+// armed.
+
+// own
+#include "game_window.h"
+#include "sound/sound_table.h"
+
+// GoogleTest
+#include <gtest/gtest.h>
+
+namespace kelmo::testing {
+namespace {
+
+// Two boxes and two storage places: room to push a box on and off storage without solving.
+const std::vector<std::string> Yard = {
+    "########", //
+    "#      #", //
+    "# $.$  #", //
+    "#  @   #", //
+    "#   .  #", //
+    "########", //
+};
+
+GameWindow startOn(const std::vector<std::string>& rows, int limit = 100) {
+    return GameWindow([&](PlayFolder& folder) { folder.writeMaze(1, rows, limit); });
+}
+
+// The first tick puts the board on the screen.
+void shown(GameWindow& window) {
+    if (window.game().FirstTickDone == 0) window.tick();
+}
+
+// Plays l, u, r, d as arrow keys, z as "一手戻す" and y as "一手進める".
+void play(GameWindow& window, const std::string& moves) {
+    shown(window);
+    for (char move : moves) {
+        if (move == 'z')
+            window->UndoClick();
+        else if (move == 'y')
+            window->RedoClick();
+        else
+            window.keys(std::string(1, move));
+    }
+}
+
+// Everything a move shows or keeps, as text, so that a failure shows the difference.
+std::string position(GameWindow& window) {
+    shown(window);
+    const GameState& game = window.game();
+    std::string text = game.MazeGrid.dump(game.GridWidth, game.GridHeight);
+    text += "man " + std::to_string(game.ManX) + "," + std::to_string(game.ManY) + " facing " +
+            std::to_string(window->ManImage);
+    text += " steps " + std::to_string(game.StepCount) + " stored " +
+            std::to_string(game.StoredCount) + " delta " + std::to_string(game.PushDelta);
+    text += " shown " + window->Edtstep->Text().toStdString() + "/" +
+            window->lblCheck->Caption().toStdString() + "\n";
+    for (int r = 0; r < game.GridHeight; ++r) {
+        for (int c = 0; c < game.GridWidth; ++c)
+            text += window.tileColour(c, r).name().toStdString() + " ";
+        text += "\n";
+    }
+    return text;
+}
+
+struct Sequence {
+    const char* withUndo;
+    const char* without;
+};
+
+void PrintTo(const Sequence& sequence, std::ostream* out) {
+    *out << '"' << sequence.withUndo << "\" as \"" << sequence.without << '"';
+}
+
+class UndoRedo : public ::testing::TestWithParam<Sequence> {};
+
+TEST_P(UndoRedo, EndsAsTheGameWithoutTheUndoneMoves) {
+    auto undone = startOn(Yard);
+    play(undone, GetParam().withUndo);
+    auto plain = startOn(Yard);
+    play(plain, GetParam().without);
+    EXPECT_EQ(position(undone), position(plain));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, UndoRedo,
+    ::testing::Values(Sequence{"lz", ""},           // back to the start
+                      Sequence{"zzyy", ""},         // nothing to take back or make again
+                      Sequence{"luz", "l"},         // a push taken back
+                      Sequence{"luzy", "lu"},       // and made again
+                      Sequence{"luzzyy", "lu"},     //
+                      Sequence{"llurz", "llu"},     // a box taken back off storage
+                      Sequence{"llurzy", "llur"},   // and pushed onto it again
+                      Sequence{"llurrz", "llu"},    // a bump is no move
+                      Sequence{"lluruzz", "llu"},   //
+                      Sequence{"luzzry", "r"},      // a new move drops what was taken back
+                      Sequence{"rdlzzzyyy", "rdl"}, //
+                      Sequence{"llurzzzzzz", ""}),  // as far as the restart, no further
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(Undo, IsSilentAndRedoSoundsLikeTheMove) {
+    auto window = startOn(Yard);
+    play(window, "r");
+    window->oto1(StepSound); // preparing a channel leaves it stopped
+    play(window, "z");
+    EXPECT_NE(window->Mply1.Mode(), TMPModes::mpPlaying) << "taking back makes no sound";
+    EXPECT_NE(window->MPly2.Mode(), TMPModes::mpPlaying);
+    EXPECT_NE(window->MPly3.Mode(), TMPModes::mpPlaying);
+    play(window, "y");
+    EXPECT_EQ(window->Mply1.Mode(), TMPModes::mpPlaying) << "the step sounds again";
+}
+
+TEST(Undo, RestartGameLoadAndRecordBeginTheHistoryAfresh) {
+    auto window = startOn(Yard);
+    play(window, "lrl");
+    window->BtnMem->click();
+    const std::string recorded = position(window);
+    play(window, "zz");
+    EXPECT_EQ(position(window), recorded) << "nothing before the record is taken back";
+    play(window, "u");
+    window->BitInit->click();
+    const std::string restarted = position(window);
+    play(window, "z");
+    EXPECT_EQ(position(window), restarted);
+}
+
+TEST(Undo, DoesNothingOnceTheGameHasEnded) {
+    // Solved in one push, with a new best result written.
+    auto won = startOn({"#####", "#@$.#", "#####"});
+    play(won, "r");
+    ASSERT_FALSE(won.game().PlayActive);
+    const std::string afterWin = position(won);
+    play(won, "z");
+    EXPECT_EQ(position(won), afterWin);
+    won->EruzaClick(); // a theme change marks a game as running again
+    const std::string redrawn = position(won);
+    play(won, "z");
+    EXPECT_EQ(position(won), redrawn) << "the won game's moves stay gone";
+
+    auto lost = startOn(Yard, 1);
+    play(lost, "lr");
+    ASSERT_FALSE(lost.game().PlayActive);
+    const std::string afterLoss = position(lost);
+    play(lost, "z");
+    EXPECT_EQ(position(lost), afterLoss);
+}
+
+TEST(Undo, DoesNothingWhileAnEditorIsArmed) {
+    auto window = startOn(Yard);
+    play(window, "l");
+    const std::string oneStep = position(window);
+    window->N1->Click(); // arms the maze editor's mouse without drawing
+    play(window, "z");
+    EXPECT_EQ(position(window), oneStep);
+    window->ccansel->Click();
+    play(window, "z");
+    auto fresh = startOn(Yard);
+    EXPECT_EQ(position(window), position(fresh)) << "disarmed, the move is taken back";
+
+    play(window, "l");
+    window->N1->Click();
+    play(window, "r"); // a move made while armed cannot be taken back, nor those before it
+    window->ccansel->Click();
+    const std::string afterArmedMove = position(window);
+    play(window, "z");
+    EXPECT_EQ(position(window), afterArmedMove);
+}
+
+} // namespace
+} // namespace kelmo::testing
