@@ -26,4 +26,13 @@ inline const Option<QString> CaptionLanguage{"language", QStringLiteral("ja")};
 // The presentation scale chosen with the zoom commands; 0 fits the window to the screen.
 inline const Option<double> ZoomScale{"view/zoom", 0.0};
 
+// The picture theme and the music last chosen, applied after start-up; 0 for none chosen yet.
+inline const Option<int> RememberedTheme{"play/theme", 0};
+inline const Option<int> RememberedMusicTrack{"play/musicTrack", 0};
+inline const Option<bool> RememberedMusicOn{"play/musicOn", true};
+
+// Loudness in percent, chosen in steps from the "オプション" menu.
+inline const Option<int> EffectsVolume{"sound/effectsVolume", 100};
+inline const Option<int> MusicVolume{"sound/musicVolume", 100};
+
 } // namespace kelmo

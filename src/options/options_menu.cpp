@@ -36,6 +36,14 @@ const OptionsMenuRow OptionsMenuRows[] = {
     Check(QT_TRANSLATE_NOOP("Kelmo", "原作どおりの表示"), "", OriginalLook,
           &TKelmo::DisplayOptionsChanged),
     Separator(),
+    Command(QT_TRANSLATE_NOOP("Kelmo", "一手戻す"), "Ctrl+Z; Backspace", &TKelmo::UndoClick),
+    Command(QT_TRANSLATE_NOOP("Kelmo", "一手進める"), "Ctrl+Y; Ctrl+Shift+Z", &TKelmo::RedoClick),
+    Separator(),
+    Command(QT_TRANSLATE_NOOP("Kelmo", "やり直し"), "F2; Ctrl+R", &TKelmo::BitInitClick),
+    Command(QT_TRANSLATE_NOOP("Kelmo", "前の迷路"), "PgUp", &TKelmo::PreviousMazeClick),
+    Command(QT_TRANSLATE_NOOP("Kelmo", "次の迷路"), "PgDown", &TKelmo::NextMazeClick),
+    Command(QT_TRANSLATE_NOOP("Kelmo", "この迷路を元に戻す"), "", &TKelmo::ResetMazeClick),
+    Separator(),
     // Each language is named in its own words, whatever language the menus show.
     Command(QT_TRANSLATE_NOOP("Kelmo", "日本語"), "", &TKelmo::JapaneseClick),
     Command("English", "", &TKelmo::EnglishClick),
@@ -52,7 +60,8 @@ TOptionsMenu::TOptionsMenu(QMenuBar* bar, TKelmo& window, OptionsStore& store)
         }
         auto item = std::make_unique<TMenuItem>(menu_.Menu(), QString::fromUtf8(row.caption));
         if (*row.shortcut)
-            item->Action()->setShortcut(QKeySequence(QString::fromUtf8(row.shortcut)));
+            item->Action()->setShortcuts(
+                QKeySequence::listFromString(QString::fromUtf8(row.shortcut)));
         item->Action()->setCheckable(row.value != nullptr);
         item->OnClick = [this, &row] { Choose(row); };
         entries_.push_back({&row, std::move(item)});

@@ -10,6 +10,7 @@
 #include <SDL_mixer.h>
 
 // std
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -107,6 +108,30 @@ TMediaPlayer::~TMediaPlayer() {
 
 bool TMediaPlayer::AudioAvailable() {
     return audioReady();
+}
+
+namespace {
+
+int mixerLevel(int percent) {
+    return (std::clamp(percent, 0, 100) * MIX_MAX_VOLUME + 50) / 100;
+}
+
+} // namespace
+
+void TMediaPlayer::SetEffectsVolume(int percent) {
+    if (audioReady()) Mix_Volume(-1, mixerLevel(percent));
+}
+
+void TMediaPlayer::SetMusicVolume(int percent) {
+    if (audioReady()) Mix_VolumeMusic(mixerLevel(percent));
+}
+
+int TMediaPlayer::EffectsLevel() {
+    return audioReady() ? Mix_Volume(0, -1) : -1;
+}
+
+int TMediaPlayer::MusicLevel() {
+    return audioReady() ? Mix_VolumeMusic(-1) : -1;
 }
 
 void TMediaPlayer::Open() {

@@ -38,6 +38,14 @@ public:
     // Whether sound reaches a device; false runs the game silently.
     static bool AudioAvailable();
 
+    // Loudness of every wave channel and of the music stream, 0 (silent) to 100 (full), applied
+    // at once, also to what is playing.
+    static void SetEffectsVolume(int percent);
+    static void SetMusicVolume(int percent);
+    // The mixer's own levels, 0 .. 128, as set (for tests); -1 without a device.
+    static int EffectsLevel();
+    static int MusicLevel();
+
 private:
     // A MIDI file read on a worker thread (see Open).
     struct LoadedMusic {

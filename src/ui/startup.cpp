@@ -19,6 +19,8 @@ TKelmo::TKelmo() {
     // Creating the window is an event of its own: a failing step ends start-up, and the window
     // is shown all the same.
     runGuarded([this] { FormCreate(); });
+    // The player's remembered choices follow the documented start-up, never replace it.
+    if (startupComplete_) runGuarded([this] { RestoreChoices(); });
 }
 
 TKelmo::~TKelmo() {

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <string>
 
 namespace kelmo {
@@ -226,6 +227,23 @@ public:
     void PlayKey(std::uint16_t key, Qt::KeyboardModifiers shift = Qt::NoModifier);
     void UndoClick();
     void RedoClick();
+
+    // Keys for the menu commands, the volume choices, and the player's remembered choices.
+    std::vector<std::unique_ptr<TMenuItem>> VolumeItems;
+    void BindPlayAdditions();
+    void BuildVolumeMenu(QMenu* options, const QString& caption, const Option<int>& volume);
+    void RefreshPlayItems();
+    void PreviousMazeClick();
+    void NextMazeClick();
+    void RestoreChoices();
+    void RememberChoices();
+    void ApplyVolumes();
+    void SetVolume(const Option<int>& volume, int percent);
+
+    // Bringing the current maze back as shipped. The template's maze file, or empty when the
+    // game was started without a template or the template has no such maze.
+    std::string TemplateMazePath() const;
+    void ResetMazeClick();
 
     // Walks and pushes made by mouse, one step at a time.
     TStepPacer Pacer{this};

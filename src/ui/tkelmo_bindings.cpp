@@ -85,6 +85,8 @@ void TKelmo::BindEvents() {
 
     // The seventh menu binds its own items; a choice made anywhere shows in its check marks.
     Options.OnChange = [this](const char*) { OptionMenu->Refresh(); };
+
+    BindPlayAdditions();
 }
 
 } // namespace kelmo

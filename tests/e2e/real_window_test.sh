@@ -10,7 +10,8 @@
 # solution; "記録" stores the position; "やり直し" starts again from it; the solver's solution
 # of the stored position wins the maze, shows the completion picture and lowers the limit in
 # data/M1.mzf; "キャラクタ" → "ネコ" redraws in the cat theme; the maze up-down opens maze 2;
-# "終了" writes data/S.txt and ends the game.
+# "終了" writes data/S.txt and ends the game. Beside the documented game: moves taken back with
+# Ctrl+Z and made again with Ctrl+Y before "記録", and a click that walks the man in maze 2.
 #
 # Every wait is for a condition, polled against a deadline; no step relies on a fixed pause.
 # On failure the last screenshot, the play folder and the game's output go to FAILURE_DIR.
@@ -285,6 +286,46 @@ solution() {
         fail "the solver found no solution for $1"
 }
 
+# ---- taking moves back, mouse play ----------------------------------------------------------
+
+# undo_and_redo STEPS: plays the first two of three steps, then the third; Ctrl+Z twice takes
+# the last two back, Ctrl+Y makes the second again. The board must show the first two steps.
+# Prints nothing; the model ends after the first two steps.
+undo_and_redo() {
+    local steps=$1
+    play "${steps:0:1}" 1
+    local kept_grid=("${grid[@]}") kept_x=$man_x kept_y=$man_y kept_facing=$facing
+    play "${steps:1:2}" 1
+    grid=("${kept_grid[@]}") man_x=$kept_x man_y=$kept_y facing=$kept_facing
+    model_move "${steps:1:1}"
+    focus_game
+    xdotool key --delay 25 ctrl+z ctrl+z ctrl+y
+    render_model "$expected_board"
+    wait_for "$StepDeadline" "two moves taken back and one made again" board_matches
+}
+
+# mouse_walk: a click on a floor or storage cell two steps away (or one, where two are not
+# free) walks the man there.
+mouse_walk() {
+    local d dx dy n c1 c2 steps=''
+    for d in l u r d; do
+        case $d in l) dx=-1 dy=0 ;; u) dx=0 dy=-1 ;; r) dx=1 dy=0 ;; d) dx=0 dy=1 ;; esac
+        c1=$(cell $((man_x + dx)) $((man_y + dy)))
+        [[ $c1 == 0 || $c1 == 6 ]] || continue
+        steps=$d
+        c2=$(cell $((man_x + 2 * dx)) $((man_y + 2 * dy)) 2>/dev/null || echo 1)
+        if [[ $c2 == 0 || $c2 == 6 ]]; then steps=$d$d; break; fi
+    done
+    [ -n "$steps" ] || fail "the man has no free cell beside him to walk to"
+    case ${steps:0:1} in l) dx=-1 dy=0 ;; u) dx=0 dy=-1 ;; r) dx=1 dy=0 ;; d) dx=0 dy=1 ;; esac
+    n=${#steps}
+    click_client $((BoardLeft + (man_x + n * dx) * Tile + Tile / 2)) \
+        $((BoardTop + (man_y + n * dy) * Tile + Tile / 2))
+    for ((d = 0; d < n; d++)); do model_move "${steps:0:1}"; done
+    render_model "$expected_board"
+    wait_for "$StepDeadline" "a click walks the man $n cells" board_matches
+}
+
 # ---- the scenario --------------------------------------------------------------------------
 
 log "play folder: fresh copy of $template"
@@ -345,6 +386,17 @@ done
 log "solution of maze 1: ${#full} steps; playing the first ${#opening}: $opening"
 play "$opening" 1
 
+# 2a. Three more steps, Ctrl+Z twice, Ctrl+Y once: the position "記録" stores is the opening and
+# two steps more.
+rest=${full:${#opening}}
+if [ "${#rest}" -ge 4 ]; then
+    undo_and_redo "${rest:0:3}"
+    opening+=${rest:0:2}
+    log "two moves taken back, one made again"
+else
+    log "maze 1 leaves too few steps after the opening to take moves back; skipped"
+fi
+
 # 3. "記録" stores the position in data/M1.mzf.
 click_client $((PanelLeft + 64 + 16)) $((336 + 12))
 position_stored() {
@@ -394,6 +446,10 @@ load_model "$play/data/M2.mzf"
 render_model "$expected_board"
 wait_for "$StepDeadline" "maze 2 after the up arrow" board_matches
 log "maze 2 drawn (${W}x$H)"
+
+# 7a. A click on a free cell walks the man there.
+mouse_walk
+log "the mouse walked the man"
 
 # 8. "終了" writes the settings and ends the game.
 click_client $((PanelLeft + 24 + 60)) $((776 + 32))

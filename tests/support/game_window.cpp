@@ -15,10 +15,12 @@
 
 namespace kelmo::testing {
 
-GameWindow::GameWindow(const std::function<void(PlayFolder&)>& prepare)
-    : GameWindow(std::string(), prepare) {}
+GameWindow::GameWindow(const std::function<void(PlayFolder&)>& prepare,
+                       const std::function<void(OptionsStore&)>& choices)
+    : GameWindow(std::string(), prepare, choices) {}
 
-GameWindow::GameWindow(const std::string& within, const std::function<void(PlayFolder&)>& prepare)
+GameWindow::GameWindow(const std::string& within, const std::function<void(PlayFolder&)>& prepare,
+                       const std::function<void(OptionsStore&)>& choices)
     : folder_(within) {
     if (prepare) prepare(folder_);
     QDir::setCurrent(QString::fromStdString(folder_.path()));
@@ -36,7 +38,11 @@ GameWindow::GameWindow(const std::string& within, const std::function<void(PlayF
         return QString::fromStdString(*answer);
     });
     // Every window starts from the default options, whatever an earlier test chose.
-    OptionsStore().Clear();
+    {
+        OptionsStore store;
+        store.Clear();
+        if (choices) choices(store);
+    }
     window_ = std::make_unique<TKelmo>();
     window_->show();
     QCoreApplication::processEvents();

@@ -23,9 +23,12 @@ namespace kelmo::testing {
 class GameWindow {
 public:
     // `prepare` writes the play folder before the window starts.
-    explicit GameWindow(const std::function<void(PlayFolder&)>& prepare = {});
+    // `choices` sets the player's stored options, as an earlier run left them.
+    explicit GameWindow(const std::function<void(PlayFolder&)>& prepare = {},
+                        const std::function<void(OptionsStore&)>& choices = {});
     // Starts in a play folder placed `within` the temporary folder (see PlayFolder).
-    GameWindow(const std::string& within, const std::function<void(PlayFolder&)>& prepare);
+    GameWindow(const std::string& within, const std::function<void(PlayFolder&)>& prepare,
+               const std::function<void(OptionsStore&)>& choices = {});
     ~GameWindow();
 
     TKelmo& operator*() { return *window_; }

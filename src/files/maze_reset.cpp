@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// Bringing a maze back as the game shipped it: its file is replaced by the one in the installed
+// play folder template, after the player confirms, and the maze starts again.
+#include "ui/tkelmo.h"
+
+// own
+#include "files/game_paths.h"
+#include "platform/confirm_box.h"
+#include "platform/file_copy.h"
+#include "platform/text_file.h"
+
+// Qt
+#include <QtGlobal>
+
+namespace kelmo {
+
+std::string TKelmo::TemplateMazePath() const {
+    // The launcher names the template it seeded the player's folder from.
+    const QString folder = qEnvironmentVariable("KELMO_TEMPLATE");
+    if (folder.isEmpty()) return {};
+    GameState templateFolder;
+    templateFolder.StartDir = folder.toStdString();
+    const std::string path = mazePath(templateFolder, Game.MazeNo);
+    return fileExists(path) ? path : std::string();
+}
+
+void TKelmo::ResetMazeClick() {
+    Pacer.Stop();
+    const std::string source = TemplateMazePath();
+    if (source.empty()) return; // a maze of the player's own has nothing to go back to
+    if (!ConfirmBox(
+            QStringLiteral("迷路 %1 を最初の状態に戻します。記録した局面と最大歩数は失われます。"
+                           "よろしいですか？")
+                .arg(Game.MazeNo)))
+        return;
+    copyFileReplacing(source, mazePath(Game, Game.MazeNo));
+    BitInitClick();
+}
+
+} // namespace kelmo

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#include "platform/file_copy.h"
+
+// own
+#include "platform/run_time_error.h"
+#include "platform/text_file.h"
+
+// Qt
+#include <QFile>
+#include <QSaveFile>
+
+namespace kelmo {
+
+void copyFileReplacing(const std::string& fromGamePath, const std::string& toGamePath) {
+    const QString from = QString::fromStdString(nativePath(fromGamePath));
+    const QString to = QString::fromStdString(nativePath(toGamePath));
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) throw InOutError(2, "ファイルが見つかりません");
+    const QByteArray bytes = source.readAll();
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() ||
+        !target.commit())
+        throw InOutError(5, "ファイルへのアクセスが拒否されました");
+}
+
+} // namespace kelmo

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Copying a whole file byte for byte. Like every write of the game, the target is replaced
+// atomically: a failed copy leaves it as it was.
+
+// std
+#include <string>
+
+namespace kelmo {
+
+// Paths are game paths (backslashes before each name). InOutError when the source cannot be read
+// or the target cannot be written.
+void copyFileReplacing(const std::string& fromGamePath, const std::string& toGamePath);
+
+} // namespace kelmo

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// What the game adds to its own menus and keys: shortcuts on the file commands, the volume
+// choices of "オプション", and remembering the theme and music the player chooses.
+#include "ui/tkelmo.h"
+
+// own
+#include "options/option_values.h"
+
+// Qt
+#include <QActionGroup>
+#include <QKeySequence>
+
+namespace kelmo {
+namespace {
+
+struct VolumeStep {
+    const char* caption;
+    int percent;
+};
+constexpr VolumeStep VolumeSteps[] = {
+    {"なし", 0}, {"25%", 25}, {"50%", 50}, {"75%", 75}, {"100%", 100},
+};
+
+} // namespace
+
+void TKelmo::BindPlayAdditions() {
+    GmSV->Action()->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    GmLD->Action()->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+
+    // Every theme and music command is remembered once it has done its work.
+    for (std::unique_ptr<TMenuItem>* item :
+         {&Neko, &Lady, &Boys, &Eruza, &Santa, &Ana, &N3,  &You, &AutoChange, &Disp,      &N6, &N9,
+          &N10,  &N7,   &N8,   &N11,   &N12,   &N13, &N14, &N15, &N16,        &SoundMenu, &N18}) {
+        const std::function<void()> command = (*item)->OnClick;
+        (*item)->OnClick = [this, command] {
+            command();
+            RememberChoices();
+        };
+    }
+
+    QMenu* options = OptionMenu->Menu().Menu();
+    options->addSeparator();
+    BuildVolumeMenu(options, QStringLiteral("効果音の音量"), EffectsVolume);
+    BuildVolumeMenu(options, QStringLiteral("音楽の音量"), MusicVolume);
+    // A maze of the player's own has no shipped version to go back to.
+    QObject::connect(options, &QMenu::aboutToShow, options, [this] { RefreshPlayItems(); });
+    RefreshPlayItems();
+}
+
+void TKelmo::BuildVolumeMenu(QMenu* options, const QString& caption, const Option<int>& volume) {
+    QMenu* menu = options->addMenu(caption);
+    auto* group = new QActionGroup(menu);
+    for (const VolumeStep& step : VolumeSteps) {
+        auto item = std::make_unique<TMenuItem>(menu, QString::fromUtf8(step.caption));
+        item->Action()->setCheckable(true);
+        item->Action()->setActionGroup(group);
+        item->Action()->setChecked(Options.Get(volume) == step.percent);
+        item->OnClick = [this, &volume, percent = step.percent] { SetVolume(volume, percent); };
+        VolumeItems.push_back(std::move(item));
+    }
+}
+
+void TKelmo::RefreshPlayItems() {
+    if (TMenuItem* reset = OptionMenu->Item(QStringLiteral("この迷路を元に戻す")))
+        reset->Action()->setEnabled(!TemplateMazePath().empty());
+}
+
+void TKelmo::PreviousMazeClick() {
+    UpDownMaze->Press(TUpDown::Arrow::Previous);
+}
+
+void TKelmo::NextMazeClick() {
+    UpDownMaze->Press(TUpDown::Arrow::Next);
+}
+
+} // namespace kelmo
