@@ -37,7 +37,7 @@ void TKelmo::RememberChoices() {
     // menu puts there without making it the current track.
     int heard = Game.MusicTrack;
     for (int track = FirstTrack; track <= LastTrack; ++track)
-        if (MPly4.FileName == Dir(SoundFolder) + Game.SoundFiles[static_cast<std::size_t>(track)])
+        if (MPly4.FileName == Dir(SoundFolder + Game.SoundFiles[static_cast<std::size_t>(track)]))
             heard = track;
     Options.Set(RememberedTheme, static_cast<int>(Game.ThemeNo));
     Options.Set(RememberedMusicTrack, heard);

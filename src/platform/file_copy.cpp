@@ -11,9 +11,9 @@
 
 namespace kelmo {
 
-void copyFileReplacing(const std::string& fromGamePath, const std::string& toGamePath) {
-    const QString from = QString::fromStdString(nativePath(fromGamePath));
-    const QString to = QString::fromStdString(nativePath(toGamePath));
+void copyFileReplacing(const std::string& fromPath, const std::string& toPath) {
+    const QString from = QString::fromStdString(fromPath);
+    const QString to = QString::fromStdString(toPath);
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly)) throw InOutError(2, "ファイルが見つかりません");
     const QByteArray bytes = source.readAll();

@@ -8,8 +8,7 @@
 
 namespace kelmo {
 
-// Paths are game paths (backslashes before each name). InOutError when the source cannot be read
-// or the target cannot be written.
-void copyFileReplacing(const std::string& fromGamePath, const std::string& toGamePath);
+// Native paths. InOutError when the source cannot be read or the target cannot be written.
+void copyFileReplacing(const std::string& fromPath, const std::string& toPath);
 
 } // namespace kelmo

@@ -63,10 +63,10 @@ TEST(RememberedChoices, AreAppliedAfterTheDocumentedStartUp) {
     EXPECT_EQ(window.game().ThemeNo, 2);
     EXPECT_EQ(window.game().MusicTrack, 21);
     EXPECT_TRUE(window.game().MusicOn);
-    EXPECT_EQ(window->MPly4.FileName, window.game().StartDir + "\\音源\\G3.mid");
-    EXPECT_EQ(window->MPly2.FileName, window.game().StartDir + "\\音源\\Katari.wav")
+    EXPECT_EQ(window->MPly4.FileName, window.game().StartDir + "/音源/G3.mid");
+    EXPECT_EQ(window->MPly2.FileName, window.game().StartDir + "/音源/Katari.wav")
         << "the theme's push sound";
-    EXPECT_EQ(window->MPly3.FileName, window.game().StartDir + "\\音源\\Fa.wav")
+    EXPECT_EQ(window->MPly3.FileName, window.game().StartDir + "/音源/Fa.wav")
         << "the theme's bump sound";
     window.tick();
     EXPECT_EQ(window.tileColour(0, 0), PlayFolder::pictureColour("\\FishBone.bmp"))
