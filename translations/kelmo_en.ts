@@ -347,5 +347,41 @@
         <source>原作どおりの表示</source>
         <translation>Original Look</translation>
     </message>
+    <message>
+        <source>迷路 %1 を最初の状態に戻します。記録した局面と最大歩数は失われます。よろしいですか？</source>
+        <translation>Maze %1 goes back to how the game shipped it. The recorded position and its step limit are lost. Go ahead?</translation>
+    </message>
+    <message>
+        <source>一手戻す</source>
+        <translation>Undo move</translation>
+    </message>
+    <message>
+        <source>一手進める</source>
+        <translation>Redo move</translation>
+    </message>
+    <message>
+        <source>前の迷路</source>
+        <translation>Previous maze</translation>
+    </message>
+    <message>
+        <source>次の迷路</source>
+        <translation>Next maze</translation>
+    </message>
+    <message>
+        <source>この迷路を元に戻す</source>
+        <translation>Restore this maze</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>効果音の音量</source>
+        <translation>Sound effects volume</translation>
+    </message>
+    <message>
+        <source>音楽の音量</source>
+        <translation>Music volume</translation>
+    </message>
 </context>
 </TS>

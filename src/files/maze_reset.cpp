@@ -8,6 +8,7 @@
 #include "platform/confirm_box.h"
 #include "platform/file_copy.h"
 #include "platform/text_file.h"
+#include "platform/translation.h"
 
 // Qt
 #include <QtGlobal>
@@ -29,8 +30,8 @@ void TKelmo::ResetMazeClick() {
     const std::string source = TemplateMazePath();
     if (source.empty()) return; // a maze of the player's own has nothing to go back to
     if (!ConfirmBox(
-            QStringLiteral("迷路 %1 を最初の状態に戻します。記録した局面と最大歩数は失われます。"
-                           "よろしいですか？")
+            Translated(QT_TRANSLATE_NOOP("Kelmo", "迷路 %1 を最初の状態に戻します。記録した局面と"
+                                                  "最大歩数は失われます。よろしいですか？"))
                 .arg(Game.MazeNo)))
         return;
     copyFileReplacing(source, mazePath(Game, Game.MazeNo));

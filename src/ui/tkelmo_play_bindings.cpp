@@ -5,6 +5,7 @@
 
 // own
 #include "options/option_values.h"
+#include "platform/translation.h"
 
 // Qt
 #include <QActionGroup>
@@ -18,7 +19,7 @@ struct VolumeStep {
     int percent;
 };
 constexpr VolumeStep VolumeSteps[] = {
-    {"なし", 0}, {"25%", 25}, {"50%", 50}, {"75%", 75}, {"100%", 100},
+    {QT_TRANSLATE_NOOP("Kelmo", "なし"), 0}, {"25%", 25}, {"50%", 50}, {"75%", 75}, {"100%", 100},
 };
 
 } // namespace
@@ -40,8 +41,8 @@ void TKelmo::BindPlayAdditions() {
 
     QMenu* options = OptionMenu->Menu().Menu();
     options->addSeparator();
-    BuildVolumeMenu(options, QStringLiteral("効果音の音量"), EffectsVolume);
-    BuildVolumeMenu(options, QStringLiteral("音楽の音量"), MusicVolume);
+    BuildVolumeMenu(options, QT_TRANSLATE_NOOP("Kelmo", "効果音の音量"), EffectsVolume);
+    BuildVolumeMenu(options, QT_TRANSLATE_NOOP("Kelmo", "音楽の音量"), MusicVolume);
     // A maze of the player's own has no shipped version to go back to.
     QObject::connect(options, &QMenu::aboutToShow, options, [this] { RefreshPlayItems(); });
     RefreshPlayItems();
@@ -49,6 +50,7 @@ void TKelmo::BindPlayAdditions() {
 
 void TKelmo::BuildVolumeMenu(QMenu* options, const QString& caption, const Option<int>& volume) {
     QMenu* menu = options->addMenu(caption);
+    SetSourceCaption(menu, caption); // shown, and later retranslated, in the language chosen
     auto* group = new QActionGroup(menu);
     for (const VolumeStep& step : VolumeSteps) {
         auto item = std::make_unique<TMenuItem>(menu, QString::fromUtf8(step.caption));

@@ -38,6 +38,10 @@ struct Shortcut {
     std::function<void(GameWindow&)> check;
 };
 
+void PrintTo(const Shortcut& shortcut, std::ostream* out) {
+    *out << shortcut.name << " (\"" << shortcut.item << "\")";
+}
+
 void moved(GameWindow& window) {
     window.keys("ll");
 }

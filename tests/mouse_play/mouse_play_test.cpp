@@ -56,6 +56,10 @@ struct MouseCase {
     const char* keys;
 };
 
+void PrintTo(const MouseCase& mouseCase, std::ostream* out) {
+    *out << mouseCase.name << " (keys \"" << mouseCase.keys << "\")";
+}
+
 class MousePlay : public ::testing::TestWithParam<MouseCase> {};
 
 TEST_P(MousePlay, LeavesWhatTheSameKeysLeave) {
