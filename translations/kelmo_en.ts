@@ -383,5 +383,17 @@
         <source>音楽の音量</source>
         <translation>Music volume</translation>
     </message>
+    <message>
+        <source>拡大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>画面に合わせる</source>
+        <translation>Fit to Screen</translation>
+    </message>
 </context>
 </TS>

@@ -11,7 +11,8 @@ namespace kelmo {
 void TKelmo::ChooseLanguage(Language language) {
     RememberLanguage(Options, language);
     SetLanguage(language);
-    RetranslateCaptions(this);
+    for (QWidget* root : Roots())
+        RetranslateCaptions(root);
     ShowLanguageChoice();
 }
 

@@ -29,6 +29,10 @@ constexpr OptionsMenuRow Separator() {
 
 // The items of "オプション", top to bottom.
 const OptionsMenuRow OptionsMenuRows[] = {
+    Command(QT_TRANSLATE_NOOP("Kelmo", "拡大"), "Ctrl++", &TKelmo::ZoomInClick),
+    Command(QT_TRANSLATE_NOOP("Kelmo", "縮小"), "Ctrl+-", &TKelmo::ZoomOutClick),
+    Command(QT_TRANSLATE_NOOP("Kelmo", "画面に合わせる"), "Ctrl+0", &TKelmo::ZoomFitClick),
+    Separator(),
     Check(QT_TRANSLATE_NOOP("Kelmo", "格納した荷物に印"), "", StoredBoxMark,
           &TKelmo::DisplayOptionsChanged, &OriginalLook),
     Check(QT_TRANSLATE_NOOP("Kelmo", "壁の外を背景色に"), "", EmptyOutsideWalls,

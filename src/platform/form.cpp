@@ -4,20 +4,25 @@
 // own
 #include "platform/application.h"
 #include "platform/key_codes.h"
+#include "view/scaled_view.h"
 
 // Qt
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+
+// std
+#include <algorithm>
 
 namespace kelmo {
 
 // Shows the retained image and passes presses on itself to the window.
 class TForm::ClientArea : public QWidget {
 public:
-    explicit ClientArea(TForm* form) : QWidget(form), form_(form) {
+    explicit ClientArea(TForm* form) : form_(form) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFocusPolicy(Qt::ClickFocus);
     }
@@ -45,8 +50,9 @@ private:
     TForm* form_;
 };
 
-TForm::TForm() : client_(new ClientArea(this)) {
-    setCentralWidget(client_);
+TForm::TForm() : client_(new ClientArea(this)), view_(new TScaledView(this, client_)) {
+    setCentralWidget(view_);
+    view_->SetBackground(colour_);
     Canvas.EnsureSize(1280, 980);
     Canvas.onChanged = [this](const QRect& rect) { client_->update(rect); };
     qApp->installEventFilter(this);
@@ -59,14 +65,67 @@ TForm::~TForm() {
 
 void TForm::SetColor(const QColor& colour) {
     colour_ = colour;
+    view_->SetBackground(colour);
     client_->update();
 }
 
 void TForm::SetWidth(int width) {
-    resize(width, height());
+    if (whole_.height() <= 0) whole_.setHeight(frameGeometry().height());
+    whole_.setWidth(width);
+    applyWholeSize();
 }
 void TForm::SetHeight(int height) {
-    resize(width(), height);
+    if (whole_.width() <= 0) whole_.setWidth(frameGeometry().width());
+    whole_.setHeight(height);
+    applyWholeSize();
+}
+
+WindowParts TForm::parts() const {
+    const QRect frame = frameGeometry(), inner = geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const int menuHeight =
+        menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
+    return {view_->ContentSize(), margins, menuHeight};
+}
+
+void TForm::applyWholeSize() {
+    // The client area is what the frame and the menu bar leave of the whole window.
+    WindowParts layout = parts();
+    const QSize content(std::max(1, whole_.width() - layout.frame.left() - layout.frame.right()),
+                        std::max(1, whole_.height() - layout.frame.top() - layout.frame.bottom() -
+                                        layout.menuHeight));
+    const double scale = shownOnce_ ? Scale() : 1.0;
+    view_->SetContentSize(content);
+    layout.content = content;
+    resize(windowSizeAt(layout, scale));
+}
+
+double TForm::Scale() const {
+    return view_->Scale();
+}
+
+double TForm::FitScale(double ceiling) const {
+    const QScreen* screen = this->screen();
+    if (!screen) return 1.0;
+    return fitScale(parts(), screen->availableGeometry().size(), ceiling);
+}
+
+void TForm::ShowAtScale(double scale) {
+    if (isMaximized() || isFullScreen()) showNormal();
+    const WindowParts layout = parts();
+    const QSize inner = windowSizeAt(layout, scale);
+    resize(inner);
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    // Stay on the screen: where the window no longer fits at its place, it moves to the middle.
+    const QRect area = screen->availableGeometry();
+    QRect frame(frameGeometry().topLeft(), inner.grownBy(layout.frame));
+    if (area.contains(frame)) return;
+    frame.moveCenter(area.center());
+    frame.moveTop(std::max(frame.top(), area.top()));
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    move(frame.topLeft());
 }
 
 void TForm::showEvent(QShowEvent* event) {
@@ -75,21 +134,37 @@ void TForm::showEvent(QShowEvent* event) {
     shownOnce_ = true;
     // What was drawn before the window was first shown never reaches the screen.
     Canvas.Clear(colour_);
+    // The frame is known now: the client area is what it and the menu bar leave.
+    if (!whole_.isEmpty()) applyWholeSize();
+    const double scale =
+        startScale_ > 0 ? std::min(startScale_, FitScale(startScale_)) : FitScale();
+    ShowAtScale(scale);
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();
         QRect frame = frameGeometry();
         frame.moveCenter(area.center());
+        frame.moveTop(std::max(frame.top(), area.top()));
+        frame.moveLeft(std::max(frame.left(), area.left()));
         move(frame.topLeft());
     }
+}
+
+bool TForm::owns(const QWidget* widget) const {
+    const QWidget* window = widget->window();
+    return window == this || window == client_;
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this) return false;
-    // The event travels up from the focused control; preview it once, at its first receiver.
-    QWidget* focus = QApplication::focusWidget();
-    if (widget != (focus && focus->window() == this ? focus : this)) return false;
+    if (!widget || !owns(widget)) return false;
+    // A key reaches the view first, which passes it on to the focused control inside it; sent
+    // to a control directly it travels up from there. Preview it once, at its first receiver.
+    if (widget != view_) {
+        if (view_->Forwarding()) return false;
+        QWidget* focus = QApplication::focusWidget();
+        if (widget != (focus && owns(focus) ? focus : this)) return false;
+    }
     auto* key = static_cast<QKeyEvent*>(event);
     PreviewKey(key->key(), key->modifiers());
     return false;

@@ -3,15 +3,21 @@
 // The game's window: a menu bar over a client area that shows the canvas's retained image and
 // holds the controls. The window previews every key press before the focused control (without
 // taking it away), and receives mouse presses on the client area itself, never on a control.
+//
+// The client area keeps its size at game coordinates; the player sees it whole at one uniform
+// scale that follows the window's size (resizing, maximising, the zoom commands). At the first
+// show the window takes the largest scale up to 1 at which it fits the screen's work area.
 
 // own
 #include "platform/canvas.h"
 #include "platform/look.h"
+#include "view/window_fit.h"
 
 // Qt
 #include <QMainWindow>
 
 // std
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -19,12 +25,19 @@ namespace kelmo {
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
+class TScaledView;
+
 class TForm : public QMainWindow {
 public:
     TForm();
     ~TForm() override;
 
+    // The client area at game coordinates, and the view that shows it scaled.
     QWidget* Client() const { return client_; }
+    TScaledView* View() const { return view_; }
+    // Everything the window holds: the window itself (menus) and the client area (controls). The
+    // client area lives in the view's scene, so it is not among the window's children.
+    std::array<QWidget*, 2> Roots() { return {this, client_}; }
     TCanvas Canvas;
 
     QString Caption() const { return windowTitle(); }
@@ -32,12 +45,23 @@ public:
     QColor Color() const { return colour_; }
     void SetColor(const QColor& colour);
 
-    // Whole window, frame included where the window system gives one.
+    // Whole window, frame included where the window system gives one; the client area is what
+    // the frame and the menu bar leave, at scale 1.
     void SetWidth(int width);
     void SetHeight(int height);
     void SetLeft(int left) { move(left, y()); }
     void SetTop(int top) { move(x(), top); }
     void Close() { close(); }
+
+    // The scale the client area is shown at.
+    double Scale() const;
+    // Shows the client area at `scale` (a maximised window returns to normal first), keeping the
+    // window on the screen.
+    void ShowAtScale(double scale);
+    // The largest scale up to `ceiling` at which the window fits the screen's work area.
+    double FitScale(double ceiling = 1.0) const;
+    // The scale of the first show; 0 fits the screen.
+    void SetStartScale(double scale) { startScale_ = scale; }
 
     std::function<void(std::uint16_t& key, Qt::KeyboardModifiers shift)> OnKeyDown;
     std::function<void(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDown;
@@ -56,7 +80,14 @@ protected:
 
 private:
     class ClientArea;
-    QWidget* client_; // the client area, which shows the canvas
+    WindowParts parts() const;
+    void applyWholeSize();
+    bool owns(const QWidget* widget) const;
+
+    QWidget* client_;   // the client area, which shows the canvas
+    TScaledView* view_; // shows the client area scaled
+    QSize whole_{0, 0}; // the window with its frame, at scale 1
+    double startScale_ = 0;
     QColor colour_{colors::SkyBlue};
     bool shownOnce_ = false;
 };

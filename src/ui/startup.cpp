@@ -5,6 +5,7 @@
 // own
 #include "display/theme_table.h"
 #include "files/game_paths.h"
+#include "options/option_values.h"
 #include "platform/application.h"
 #include "platform/text_file.h"
 #include "sound/sound_table.h"
@@ -16,6 +17,7 @@ namespace kelmo {
 
 TKelmo::TKelmo() {
     BuildLayout();
+    SetStartScale(Options.Get(ZoomScale));
     // Creating the window is an event of its own: a failing step ends start-up, and the window
     // is shown all the same.
     runGuarded([this] { FormCreate(); });

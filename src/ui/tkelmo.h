@@ -151,6 +151,11 @@ public:
     void DrawCode(std::int32_t code, int column, int row, const OutsideWalls& outside);
     void DisplayOptionsChanged();
 
+    // Presentation scale
+    void ZoomInClick();
+    void ZoomOutClick();
+    void ZoomFitClick();
+
     // Picture themes
     void BMPLoad();
     void ChooseTheme(int themeNo);

@@ -467,5 +467,81 @@ expected=$(printf '%s\r\n2\r\n' "$maze_count" | od -An -c | tr -s ' ')
 [ "$settings" = "$expected" ] || fail "data/S.txt holds$settings, expected$expected"
 log "終了 wrote data/S.txt ($maze_count, 2) and the game ended"
 
+# ---- the window on a small screen and at a desktop scale factor ---------------------------
+
+# scaled_screen SIZE FACTOR: the game on a fresh screen of SIZE (WxH) with QT_SCALE_FACTOR
+# FACTOR, in the original look. The whole window lies on the screen; maze 1's tiles show the
+# theme's pictures at the scale the window shows them; a maze editor press at a scaled square
+# edits that square; a press on "終了" at its scaled place ends the game.
+scaled_screen() {
+    local size=$1 factor=$2 sw=${1%x*} sh=${1#*x}
+    log "screen $size, desktop scale factor $factor"
+    kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    local i
+    for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb gave no display number for $size"
+    export DISPLAY=":$(cat "$work/display")"
+
+    rm -rf "$play" "$work/config" && mkdir -p "$play" "$work/config/kelmo"
+    cp -R "$template/." "$play/"
+    printf '%s\r\n%s\r\n' "$maze_count" 1 >"$play/data/S.txt"
+    printf '[display]\noriginalLook=true\n' >"$work/config/kelmo/kelmo.conf"
+    (cd "$play" && XDG_CONFIG_HOME="$work/config" QT_SCALE_FACTOR="$factor" QT_QPA_PLATFORM=xcb \
+        SDL_AUDIODRIVER=dummy exec "$game") >"$work/game.log" 2>&1 &
+    game_pid=$!
+    wait_for "$StartDeadline" "the game window on $size" has_window
+    wait_for "$StartDeadline" "the sky-blue client area on $size" find_client_origin
+
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$sw" ] && [ $((Y + HEIGHT)) -le "$sh" ] ||
+        fail "the window ${WIDTH}x$HEIGHT+$X+$Y does not lie within the $size screen"
+    # Screen pixels per game pixel: the client area is 1280 wide at game coordinates.
+    local scale
+    scale=$(awk -v w="$WIDTH" 'BEGIN { printf "%.4f", w / 1280 }')
+    log "window ${WIDTH}x$HEIGHT+$X+$Y, $scale screen pixels per game pixel"
+    at() { awk -v s="$scale" -v v="$1" 'BEGIN { printf "%d", v * s + 0.5 }'; }
+
+    load_model "$play/data/M1.mzf"
+    render_model "$expected_board"
+    local bw bh
+    bw=$(at $((W * Tile))) bh=$(at $((H * Tile)))
+    convert "$expected_board" -filter Triangle -resize "${bw}x${bh}!" "$work/expected-scaled.png"
+    scaled_board_matches() {
+        local n
+        n=$(compare -metric AE -fuzz 12% "$shot[${bw}x${bh}+$((origin_x + $(at $BoardLeft)))+$((origin_y + $(at $BoardTop)))]" \
+            "$work/expected-scaled.png" null: 2>&1 || true)
+        [[ $n =~ ^[0-9]+$ ]] && [ "$n" -le $((bw * bh * 4 / 100)) ]
+    }
+    wait_for "$StartDeadline" "maze 1 drawn at the shown scale on $size" scaled_board_matches
+
+    # The maze editor: "ゲーム編集" → "迷路設計", then a press on the man's square.
+    mapfile -t title_x < <(clusters "$shot[$((WIDTH - 200))x$((origin_y - win_y))+$origin_x+$win_y]" x)
+    menu_titles=()
+    for x in "${title_x[@]}"; do menu_titles+=($((origin_x + x))); done
+    [ "${#menu_titles[@]}" -eq 7 ] || fail "the menu bar on $size shows ${#menu_titles[@]} titles, expected 7"
+    menu_pick 5 1 9
+    local sx sy
+    sx=$((origin_x + $(at $((BoardLeft + 16 * man_x + 8))))) sy=$((origin_y + $(at $((BoardTop + 16 * man_y + 8)))))
+    square_is_white() { convert "$shot[1x1+$sx+$sy]" -depth 8 txt:- | grep -q '(255,255,255)'; }
+    xdotool mousemove --sync "$sx" "$sy" click 1
+    wait_for "$StepDeadline" "the pressed square turns into a wall on $size" square_is_white
+
+    # "終了" at its scaled place.
+    xdotool mousemove --sync $((origin_x + $(at $((PanelLeft + 24 + 60))))) $((origin_y + $(at $((776 + 32))))) click 1
+    local deadline=$(($(date +%s) + ExitDeadline))
+    while kill -0 "$game_pid" 2>/dev/null; do
+        [ "$(date +%s)" -lt "$deadline" ] || fail "the game on $size did not end after 終了"
+        sleep 0.1
+    done
+    wait "$game_pid" || fail "the game on $size ended with an error"
+    game_pid=''
+    log "screen $size: fits, draws at scale, edits and ends where the player sees it"
+}
+
+
 passed=1
 log "PASS"

@@ -35,8 +35,9 @@ TEST(Startup, PreparesChannelsAndStartsTheCurrentMaze) {
     EXPECT_EQ(window->Maxstep->Text(), QStringLiteral("150"));
     EXPECT_EQ(window->LblMax->Caption(), QStringLiteral("12"));
     EXPECT_EQ(window.game().BoxCount, 1);
-    EXPECT_EQ(window->width(), 1280);
-    EXPECT_EQ(window->height(), 980);
+    EXPECT_EQ(window->frameGeometry().size(), QSize(1280, 980))
+        << "the whole window, frame included";
+    EXPECT_EQ(window->Scale(), 1.0) << "it fits the screen as it is";
     EXPECT_EQ(window->NTim->Interval(), 0);
     EXPECT_EQ(window->PTim->Interval(), 1000);
 

@@ -21,6 +21,16 @@ std::string lines(const std::vector<QString>& problems) {
     return QStringList(problems.begin(), problems.end()).join('\n').toStdString();
 }
 
+// The check over the window's menus and over the controls of its client area.
+std::vector<QString> onWindow(std::vector<QString> (*check)(const QWidget&), TKelmo& window) {
+    std::vector<QString> problems;
+    for (const QWidget* root : window.Roots()) {
+        const auto found = check(*root);
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    return problems;
+}
+
 class Captions : public ::testing::Test {
 protected:
     void TearDown() override { SetLanguage(Language::Japanese); }
@@ -28,7 +38,7 @@ protected:
 
 TEST_F(Captions, EveryCaptionOfTheWindowHasEnglish) {
     GameWindow window;
-    const auto missing = CaptionsWithoutEnglish(*window);
+    const auto missing = onWindow(CaptionsWithoutEnglish, *window);
     EXPECT_TRUE(missing.empty()) << lines(missing);
 }
 
@@ -37,11 +47,11 @@ TEST_F(Captions, EveryEnglishCaptionFitsItsControlAtItsFont) {
     window->ChooseLanguage(Language::English);
     // The editor's indicator with the widest maze number the selector reaches.
     window->PanelEdit->SetCaption(window->PanelEdit->Source(), QStringLiteral("1000"));
-    const auto tooWide = CaptionsWiderThanControls(*window);
+    const auto tooWide = onWindow(CaptionsWiderThanControls, *window);
     EXPECT_TRUE(tooWide.empty()) << lines(tooWide);
     window->MazeClick();
     EXPECT_EQ(window->PanelEdit->Caption(), QStringLiteral("Editing No. 1"));
-    EXPECT_TRUE(CaptionsWiderThanControls(*window).empty());
+    EXPECT_TRUE(onWindow(CaptionsWiderThanControls, *window).empty());
 }
 
 TEST_F(Captions, TheCheckFindsACaptionWithoutEnglishAndOneTooWide) {

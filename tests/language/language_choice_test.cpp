@@ -34,10 +34,11 @@ TMenuItem* english(TKelmo& window) {
     return window.OptionMenu->Item(QStringLiteral("English"));
 }
 
-std::map<const QWidget*, QRect> layoutOf(QWidget& window) {
+std::map<const QWidget*, QRect> layoutOf(TKelmo& window) {
     std::map<const QWidget*, QRect> places;
-    for (const QWidget* child : window.findChildren<QWidget*>())
-        places[child] = child->geometry();
+    for (const QWidget* root : window.Roots())
+        for (const QWidget* child : root->findChildren<QWidget*>())
+            places[child] = child->geometry();
     return places;
 }
 

@@ -56,8 +56,10 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != window_.get()) target = window_.get();
+    // As from the keyboard: to the window's focused widget, usually the view that shows the
+    // client area, which passes it on to the focused control inside.
+    QWidget* target = window_->focusWidget();
+    if (!target) target = window_.get();
     QTest::keyClick(target, key, modifiers);
 }
 

@@ -9,11 +9,28 @@
 #include <gtest/gtest.h>
 
 // Qt
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+namespace {
+
+// A 1920 × 1200 screen with window frames, on which the whole 1280 × 980 window fits at scale 1.
+const char* const ScreenConfig = R"({"windowFrameMargins": true, "screens": [{"name": "test",
+    "x": 0, "y": 0, "width": 1920, "height": 1200, "logicalDpi": 96, "dpr": 1}]})";
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir screenFolder;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const QString config = screenFolder.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly)) file.write(ScreenConfig);
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    }
     if (!qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     // The player's own options file is never read or written by a test.
     QTemporaryDir configFolder;

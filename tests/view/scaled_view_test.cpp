@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// The client area shown at one scale: presses and mouse play land where the player sees them, the
+// spare area is the window's colour, tiles stay crisp at whole scales and exact at scale 1, and the
+// zoom commands choose and remember a scale.
+
+// own
+#include "game_window.h"
+#include "options/option_values.h"
+#include "view/scaled_view.h"
+
+// GoogleTest
+#include <gtest/gtest.h>
+
+// Qt
+#include <QScreen>
+#include <QTest>
+
+namespace kelmo::testing {
+namespace {
+
+const std::vector<std::string> Room = {
+    "#######",
+    "#@ $ .#",
+    "#     #",
+    "#######",
+};
+
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Where the player sees a point of the client area, on the view's viewport.
+QPoint seen(GameWindow& window, QPointF client) {
+    return window->View()->mapFromScene(client);
+}
+
+QImage shown(GameWindow& window) {
+    return window->View()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+class AtScale : public ::testing::TestWithParam<double> {};
+
+TEST_P(AtScale, PressesLandWhereThePlayerSeesThem) {
+    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); });
+    window.tick();
+    window->ShowAtScale(GetParam());
+    settle();
+    EXPECT_NEAR(window->Scale(), GetParam(), 0.01);
+    QWidget* viewport = window->View()->viewport();
+
+    // Mouse play: a click on the floor below the man walks him there; a drag of the box one cell
+    // to the right pushes it there, the man walking round to push.
+    QTest::mouseClick(viewport, Qt::LeftButton, {},
+                      seen(window, QPointF(32 + 48 + 24, 32 + 96 + 24)));
+    window->Pacer.Finish();
+    EXPECT_EQ(std::pair(window.game().ManX, window.game().ManY), std::pair(1, 2));
+    QTest::mousePress(viewport, Qt::LeftButton, {},
+                      seen(window, QPointF(32 + 144 + 24, 32 + 48 + 24)));
+    QTest::mouseMove(viewport, seen(window, QPointF(32 + 192 + 24, 32 + 48 + 24)));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {},
+                        seen(window, QPointF(32 + 192 + 24, 32 + 48 + 24)));
+    window->Pacer.Finish();
+    EXPECT_EQ(window.game().MazeGrid(4, 1), CellCode::Box) << window.game().MazeGrid.dump(7, 4);
+
+    // A side-panel button.
+    QWidget* button = window->btnMugen;
+    const QPoint buttonCentre = button->mapTo(window->Client(), button->rect().center());
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, seen(window, buttonCentre));
+    EXPECT_TRUE(window.game().Unlimited) << "無制限 was pressed";
+
+    // An editor square: the maze editor's 16-pixel squares lie over the board from (32, 32).
+    window->Maze->Click();
+    QTest::mouseClick(viewport, Qt::LeftButton, {},
+                      seen(window, QPointF(32 + 16 * 3 + 8, 32 + 16 * 2 + 8)));
+    EXPECT_EQ(window.game().MazeGrid(3, 2), CellCode::Wall) << window.game().MazeGrid.dump(7, 4);
+    EXPECT_EQ(window.pixel(32 + 16 * 3 + 8, 32 + 16 * 2 + 8), colors::White);
+    EXPECT_TRUE(window.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, AtScale, ::testing::Values(0.5, 0.75, 1.0, 1.5, 2.0));
+
+TEST(ScaledView, AtScaleOneTheClientAreaIsShownPixelForPixel) {
+    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); });
+    window.tick();
+    settle();
+    ASSERT_EQ(window->Scale(), 1.0);
+    const QImage screen = shown(window);
+    const QPoint origin = seen(window, QPointF(0, 0));
+    const QRect board(32, 32, 7 * 48, 4 * 48);
+    const QImage& canvas = window->Canvas.image();
+    int differing = 0;
+    for (int y = board.top(); y <= board.bottom(); ++y)
+        for (int x = board.left(); x <= board.right(); ++x)
+            differing += screen.pixel(origin + QPoint(x, y)) != canvas.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(ScaledView, WholeScalesKeepTilesCrisp) {
+    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); });
+    window.tick();
+    window->ShowAtScale(2.0);
+    settle();
+    ASSERT_EQ(window->Scale(), 2.0);
+    // Across the edge between the wall at column 0 and the man at column 1, row 1: only the two
+    // pictures' own colours, no blend between them.
+    const QImage screen = shown(window);
+    const QColor wall = window.tileColour(0, 1), man = window.tileColour(1, 1);
+    for (int x = 32 + 48 - 6; x < 32 + 48 + 6; ++x) {
+        const QColor colour = screen.pixelColor(seen(window, QPointF(x + 0.25, 32 + 48 + 24)));
+        EXPECT_TRUE(colour == wall || colour == man)
+            << "x " << x << ": " << colour.name().toStdString();
+    }
+}
+
+TEST(ScaledView, MaximisedTheSpareAreaIsTheWindowColour) {
+    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); });
+    window.tick();
+    window->showMaximized();
+    settle();
+    EXPECT_GT(window->Scale(), 1.0);
+    const QImage screen = shown(window);
+    const QPoint topLeft = seen(window, QPointF(0, 0));
+    ASSERT_GT(topLeft.x(), 1) << "a wide screen leaves room at the sides";
+    for (int y = 0; y < screen.height(); y += 7) {
+        EXPECT_EQ(screen.pixelColor(0, y), colors::SkyBlue) << y;
+        EXPECT_EQ(screen.pixelColor(screen.width() - 1, y), colors::SkyBlue) << y;
+    }
+}
+
+TEST(ScaledView, ZoomCommandsChooseAndRememberTheScale) {
+    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); });
+    TOptionsMenu& menu = *window->OptionMenu;
+    menu.Item(QStringLiteral("縮小"))->Click();
+    settle();
+    EXPECT_NEAR(window->Scale(), 5.0 / 6, 0.01);
+    EXPECT_NEAR(window->Options.Get(ZoomScale), 5.0 / 6, 1e-9);
+
+    menu.Item(QStringLiteral("拡大"))->Click();
+    menu.Item(QStringLiteral("拡大"))->Click();
+    settle();
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_GT(window->Scale(), 1.0);
+    EXPECT_TRUE(area.contains(window->frameGeometry()))
+        << "as large as the screen allows, and no larger";
+
+    menu.Item(QStringLiteral("画面に合わせる"))->Click();
+    settle();
+    EXPECT_NEAR(window->Scale(), 1.0, 1e-9);
+    EXPECT_EQ(window->Options.Get(ZoomScale), 0.0) << "fitting the screen is the default again";
+
+    window->Options.Set(ZoomScale, 0.5);
+    TKelmo next;
+    next.show();
+    settle();
+    EXPECT_NEAR(next.Scale(), 0.5, 0.01) << "the next start remembers the zoom";
+}
+
+} // namespace
+} // namespace kelmo::testing
