@@ -7,6 +7,9 @@
 #include "files/number_text.h"
 #include "sound/sound_table.h"
 
+// Qt
+#include <QDateTime>
+
 namespace kelmo {
 namespace {
 
@@ -18,6 +21,7 @@ void TKelmo::BitInitClick() {
     History.Clear(); // moves are taken back as far as the last restart
     MLoad();
     Game.StepCount = 0;
+    Game.PushCount = 0;
     Game.ElapsedSeconds = 0;
     Game.StoredCount = 0;
     Game.Unlimited = false;
@@ -27,6 +31,7 @@ void TKelmo::BitInitClick() {
     edtMN->SetText(QString::fromStdString(IntToStr(Game.MazeNo)));
     cls();
     Gamen();
+    Progress.gameStarted(Game);
 }
 
 void TKelmo::Complete() {
@@ -37,6 +42,10 @@ void TKelmo::Complete() {
     song3();
     Game.StoredCount = 0;
     Game.PlayActive = false;
+    // The result is kept before the maze file is read back over the solved grid.
+    const int steps = Game.StepCount, pushes = Game.PushCount;
+    const auto outcome =
+        Progress.completed(QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
     if (Game.StepCount < Game.StepLimit) {
         Game.StepLimit = Game.StepCount;
         // The step-limit handler runs here and already rewrites the maze file with the result.
@@ -48,7 +57,10 @@ void TKelmo::Complete() {
         MSave();
     }
     Game.StepCount = 0;
+    Game.PushCount = 0;
     Game.Unlimited = false;
+    Progress.countFrom(Game);
+    Note->Show(completionText(steps, pushes, outcome));
 }
 
 void TKelmo::GameOver() {

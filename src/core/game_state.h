@@ -32,6 +32,7 @@ struct GameState {
     // Play
     std::int32_t ManX = 0, ManY = 0; // the man's column and row
     std::int32_t StepCount = 0;      // steps taken in the current game
+    std::int32_t PushCount = 0;      // pushes among those steps
     std::int32_t StepLimit = 0;      // a step beyond it ends the game
     bool Unlimited = false;          // the step limit is lifted for this game
     std::int32_t StoredCount = 0;    // boxes pushed onto storage minus boxes pushed off

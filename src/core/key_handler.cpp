@@ -7,6 +7,7 @@
 // own
 #include "core/direction_keys.h"
 #include "core/move_rule.h"
+#include "core/solution_replay.h"
 #include "core/wrapping.h"
 #include "files/number_text.h"
 
@@ -40,6 +41,7 @@ void TKelmo::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers) {
         song2();
         DrawCell(BoxPicture(boxCell.code), boxCell.column, boxCell.row);
         Game.PushDelta = move.pushDelta;
+        Game.PushCount = wrappingAdd(Game.PushCount, move.pushes);
         lblCheck->SetCaption(QString::fromStdString(IntToStr(Game.StoredCount)));
         if (move.storedDelta != 0) {
             Game.StoredCount += move.storedDelta;
@@ -52,6 +54,7 @@ void TKelmo::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers) {
     commitMove(grid, move);
     Game.ManX = move.manX;
     Game.ManY = move.manY;
+    Progress.moveMade(moveLetter(direction->dx, direction->dy, move.pushes > 0));
     Game.StepCount = wrappingAdd(Game.StepCount, 1);
     Edtstep->SetText(QString::fromStdString(IntToStr(Game.StepCount)));
     if (Game.StepCount > Game.StepLimit && !Game.Unlimited) {

@@ -40,6 +40,7 @@ void TKelmo::Gamen() {
     LblMax->SetCaption(QString::fromStdString(IntToStr(Game.MazeCount)));
     EdtPT->SetText(TimeToStr());
     Game.PlayActive = true;
+    Note->hide(); // a redraw covers the completion, and its message goes with it
     const OutsideWalls outside = OutsideArea();
     for (int c = 0; c < std::min(Game.GridWidth, CellGrid::MaxUsedSize); ++c)
         for (int r = 0; r < std::min(Game.GridHeight, CellGrid::MaxUsedSize); ++r) {
@@ -57,6 +58,7 @@ void TKelmo::cls() {
     Canvas.PenColor = colors::SkyBlue;
     Canvas.BrushColor = colors::SkyBlue;
     Canvas.Rectangle(0, 0, 1280, 980);
+    Note->hide(); // the completion's message goes with the board it stood on
     // A win or a loss left its sound on the event channel; the theme's bump comes back.
     oto3(Game.ThemeBumpSound[Game.ThemeNo]);
 }

@@ -36,5 +36,9 @@ inline std::string gamePath(const GameState& s, std::int32_t mazeNo) {
 inline std::string settingsPath(const GameState& s) {
     return Dir(s, std::string(DataFolder) + "\\S.txt");
 }
+// The player's results in this play folder, beside the mazes they belong to.
+inline std::string progressPath(const GameState& s) {
+    return Dir(s, std::string(DataFolder) + "\\progress.json");
+}
 
 } // namespace kelmo

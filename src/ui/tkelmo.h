@@ -25,6 +25,8 @@
 #include "platform/timer.h"
 #include "platform/translation.h"
 #include "platform/up_down.h"
+#include "progress/completion_note.h"
+#include "progress/progress_keeper.h"
 
 // std
 #include <array>
@@ -65,6 +67,10 @@ public:
 
     // Sound channels: step, push, bump/win/loss, music.
     TMediaPlayer Mply1, MPly2, MPly3, MPly4;
+
+    // The player's progress in this play folder, and the message a completion leaves.
+    ProgressKeeper Progress;
+    CompletionNote* Note = nullptr;
 
     // Components
     TGroupBox* GroupBox1 = nullptr; // side panel

@@ -70,6 +70,7 @@ void TKelmo::BuildLayout() {
 
     BuildMenus();
     BindEvents();
+    Note = new CompletionNote(Client());
 }
 
 void TKelmo::BuildSidePanel() {

@@ -5,7 +5,7 @@
 #include "core/game_state.h"
 #include "files/record_files.h"
 #include "shipped_mazes.h"
-#include "solution_replay.h"
+#include "core/solution_replay.h"
 #include "step_limit.h"
 
 // std

@@ -4,7 +4,7 @@
 // own
 #include "level_maze.h"
 #include "level_text.h"
-#include "solution_replay.h"
+#include "core/solution_replay.h"
 
 // std
 #include <gtest/gtest.h>

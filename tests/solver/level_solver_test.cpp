@@ -7,7 +7,7 @@
 #include "level_maze.h"
 #include "level_solver.h"
 #include "level_text.h"
-#include "solution_replay.h"
+#include "core/solution_replay.h"
 
 // std
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "board.h"
 #include "greedy_player.h"
 #include "shipped_mazes.h"
-#include "solution_replay.h"
+#include "core/solution_replay.h"
 #include "solver.h"
 #include "step_limit.h"
 

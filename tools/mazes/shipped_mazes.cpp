@@ -5,7 +5,7 @@
 #include "level_maze.h"
 #include "level_source.h"
 #include "level_text.h"
-#include "solution_replay.h"
+#include "core/solution_replay.h"
 #include "step_limit.h"
 
 // std

@@ -20,6 +20,11 @@ struct Replay {
     int boxChanges = 0; // pushes that move another box than the push before, the first included
 };
 
+// The letter of a move by its direction: l u r d a step, L U R D a push.
+char moveLetter(int dx, int dy, bool push);
+// The direction of a move letter; false for a letter that is no move.
+bool moveDelta(char letter, int& dx, int& dy);
+
 // Plays `moves` ("lurd" a step, "LURD" a push) from the maze's start. They win it when every
 // letter does what it says and the game's completion comes with the last one.
 Replay replaySolution(const GameState& maze, std::string_view moves);

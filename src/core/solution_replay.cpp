@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "solution_replay.h"
+#include "core/solution_replay.h"
 
 // own
 #include "core/move_rule.h"
@@ -37,6 +37,19 @@ std::string at(int step, char letter) {
 }
 
 } // namespace
+
+bool moveDelta(char letter, int& dx, int& dy) {
+    Delta d{};
+    if (!deltaOf(letter, d)) return false;
+    dx = d.dx;
+    dy = d.dy;
+    return true;
+}
+
+char moveLetter(int dx, int dy, bool push) {
+    const char letter = dx < 0 ? 'l' : dx > 0 ? 'r' : dy < 0 ? 'u' : 'd';
+    return push ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+}
 
 Replay replaySolution(const GameState& maze, std::string_view moves) {
     Replay r;

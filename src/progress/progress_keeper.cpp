@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#include "progress/progress_keeper.h"
+
+// own
+#include "core/solution_replay.h"
+#include "files/game_paths.h"
+#include "platform/text_file.h"
+#include "progress/maze_key.h"
+
+namespace kelmo {
+
+void ProgressKeeper::open(const GameState& state) {
+    if (file_) return;
+    file_.emplace(progressPath(state));
+    book_ = file_->load();
+}
+
+const ProgressBook& ProgressKeeper::book(const GameState& state) {
+    open(state);
+    return book_;
+}
+
+void ProgressKeeper::gameStarted(const GameState& state) {
+    countFrom(state);
+    // A grid kept in memory for a number without a file is no maze the player can come back to.
+    if (fileExists(mazePath(state, state.MazeNo))) book_.noteSeen(startKey_, state.StepLimit);
+}
+
+void ProgressKeeper::countFrom(const GameState& state) {
+    open(state);
+    start_ = state;
+    startKey_ = mazeKey(state.MazeGrid, state.GridWidth, state.GridHeight);
+    moves_.clear();
+}
+
+std::optional<CompletionOutcome> ProgressKeeper::completed(const std::string& date) {
+    if (!file_ || moves_.empty()) return std::nullopt;
+    const Replay replay = replaySolution(start_, moves_);
+    if (!replay.problem.empty()) return std::nullopt;
+    const CompletionOutcome outcome = book_.recordSolution(
+        startKey_, start_.StepLimit, replay.steps, replay.pushes, moves_, date);
+    file_->save(book_);
+    return outcome;
+}
+
+} // namespace kelmo
