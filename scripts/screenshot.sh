@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Regenerates docs/screenshot.png (Japanese) or docs/screenshot-en.png (English), the README's
 # pictures of the game: the built game under its own Xvfb in a fresh copy of the play folder, with
-# the player's default options, photographed once the first tick has drawn maze 1.
+# the player's default options, photographed once the first tick has drawn maze 1; then
+# docs/chooser.png, the maze chooser that F3 opens, once its thumbnails are drawn.
 #
 #   scripts/screenshot.sh [BUILD_DIR [ja|en]]   (default: build-release, as ./run.sh builds it; ja)
 set -euo pipefail
@@ -63,5 +64,24 @@ until_within 60 board_drawn
 
 mkdir -p docs
 convert "$work/screen.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -resize 50% -strip \
+    -define png:exclude-chunks=date,time "$out"
+echo "screenshot: wrote $out ($(identify -format '%wx%h' "$out"))"
+
+# The chooser: F3 over the game; its thumbnails are drawn when the first card is no longer plain.
+xdotool windowfocus --sync "$win" key F3
+chooser_shown() { chooser=$(xdotool search --onlyvisible --name '^迷路一覧$' 2>/dev/null | head -n1) && [ -n "$chooser" ]; }
+until_within 30 chooser_shown
+eval "$(xdotool getwindowgeometry --shell "$chooser" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+thumbnails_drawn() {
+    import -window root "$work/screen.png"
+    local spread
+    spread=$(convert "$work/screen.png[100x80+$((X + 40))+$((Y + 30))]" -format '%[fx:standard_deviation]' info:)
+    awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }'
+}
+until_within 30 thumbnails_drawn
+sleep 1
+import -window root "$work/screen.png"
+out=docs/chooser.png
+convert "$work/screen.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -resize 75% -strip \
     -define png:exclude-chunks=date,time "$out"
 echo "screenshot: wrote $out ($(identify -format '%wx%h' "$out"))"

@@ -42,6 +42,11 @@ void TKelmo::Complete() {
     song3();
     Game.StoredCount = 0;
     Game.PlayActive = false;
+    // A replay shows the completion and records nothing.
+    if (Replay.active) {
+        ReplayReachedEnd();
+        return;
+    }
     // The result is kept before the maze file is read back over the solved grid.
     const int steps = Game.StepCount, pushes = Game.PushCount;
     const auto outcome =

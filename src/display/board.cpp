@@ -41,6 +41,11 @@ void TKelmo::Gamen() {
     EdtPT->SetText(TimeToStr());
     Game.PlayActive = true;
     Note->hide(); // a redraw covers the completion, and its message goes with it
+    DrawBoard();
+    Game.AskFileOnLoad = 0;
+}
+
+void TKelmo::DrawBoard() {
     const OutsideWalls outside = OutsideArea();
     for (int c = 0; c < std::min(Game.GridWidth, CellGrid::MaxUsedSize); ++c)
         for (int r = 0; r < std::min(Game.GridHeight, CellGrid::MaxUsedSize); ++r) {
@@ -51,7 +56,6 @@ void TKelmo::Gamen() {
                 Game.ManY = r;
             }
         }
-    Game.AskFileOnLoad = 0;
 }
 
 void TKelmo::cls() {

@@ -20,7 +20,7 @@ struct MoveRecord {
     // The man's cell and facing, and the counters, before it.
     int manX = 0, manY = 0;
     int manImage = -1;
-    std::int32_t stepCount = 0, storedCount = 0, pushDelta = 0;
+    std::int32_t stepCount = 0, pushCount = 0, storedCount = 0, pushDelta = 0;
 };
 
 class MoveHistory {

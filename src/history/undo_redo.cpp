@@ -33,7 +33,8 @@ std::array<std::int32_t, 3> codesAfter(const MoveRecord& record) {
 } // namespace
 
 bool TKelmo::HistoryOpen() const {
-    return Game.PlayActive && Game.EditArmed == 0;
+    // A replay's moves are not the player's: the player's history waits for the replay's end.
+    return Game.PlayActive && Game.EditArmed == 0 && !Replay.active;
 }
 
 void TKelmo::RememberMove(std::uint16_t key, const MoveResult& move, int facingBefore) {
@@ -54,6 +55,7 @@ void TKelmo::RememberMove(std::uint16_t key, const MoveResult& move, int facingB
     record.manY = Game.ManY;
     record.manImage = facingBefore;
     record.stepCount = Game.StepCount;
+    record.pushCount = Game.PushCount;
     record.storedCount = Game.StoredCount;
     record.pushDelta = Game.PushDelta;
     if (redoing_)
@@ -85,6 +87,7 @@ void TKelmo::UndoClick() {
     Game.ManY = record.manY;
     ManImage = record.manImage;
     Game.StepCount = record.stepCount;
+    Game.PushCount = record.pushCount;
     Game.StoredCount = record.storedCount;
     Game.PushDelta = record.pushDelta;
     Edtstep->SetText(QString::fromStdString(IntToStr(Game.StepCount)));
@@ -98,6 +101,7 @@ void TKelmo::UndoClick() {
         if (picture) DrawCell(*picture, cell.column, cell.row);
     }
     History.TakenBack();
+    Progress.moveUndone();
 }
 
 void TKelmo::RedoClick() {

@@ -51,6 +51,8 @@ const OptionsMenuRow OptionsMenuRows[] = {
     // Each language is named in its own words, whatever language the menus show.
     Command(QT_TRANSLATE_NOOP("Kelmo", "日本語"), "", &TKelmo::JapaneseClick),
     Command("English", "", &TKelmo::EnglishClick),
+    Separator(),
+    Command(QT_TRANSLATE_NOOP("Kelmo", "迷路一覧"), "F3", &TKelmo::ChooserClick),
 };
 
 } // namespace

@@ -45,6 +45,11 @@ void TCanvas::EnsureSize(int width, int height) {
     image_ = grown;
 }
 
+void TCanvas::Restore(const QImage& image) {
+    image_ = image;
+    changed(image_.rect());
+}
+
 QColor TCanvas::Pixel(int x, int y) const {
     if (!image_.valid(x, y)) return {};
     return QColor(image_.pixel(x, y));

@@ -32,6 +32,8 @@ public:
     void EnsureSize(int width, int height);
 
     const QImage& image() const { return image_; }
+    // Puts back a picture of the whole surface taken earlier by image().
+    void Restore(const QImage& image);
     QColor Pixel(int x, int y) const;
 
     // Called with each touched rectangle so that the window repaints it.

@@ -27,6 +27,7 @@
 #include "platform/up_down.h"
 #include "progress/completion_note.h"
 #include "progress/progress_keeper.h"
+#include "replay/best_replay.h"
 
 // std
 #include <array>
@@ -71,6 +72,12 @@ public:
     // The player's progress in this play folder, and the message a completion leaves.
     ProgressKeeper Progress;
     CompletionNote* Note = nullptr;
+
+    // The maze chooser, made when first opened, and its reader of maze files and thumbnails.
+    class ChooserDialog* Chooser = nullptr;
+    class MazeCatalogue* Catalogue = nullptr;
+    // A replay of a best solution on the board.
+    BestReplay Replay{this};
 
     // Components
     TGroupBox* GroupBox1 = nullptr; // side panel
@@ -139,12 +146,24 @@ public:
     void MaxstepChange();
     void BtnMemClick();
 
+    // The maze chooser and the replay of a best solution
+    void ChooserClick();
+    // Chooses maze `number` as typing it into the maze number box does.
+    void ChooseMaze(int number);
+    // Replays the best solution of maze `number`; false when it has none.
+    bool ReplayBest(int number);
+    void ReplayReachedEnd();
+    // Ends a replay and gives the interrupted game back (or starts the replayed maze).
+    void StopReplay();
+
     // Board drawing
     // The picture a full redraw shows for a cell code; nullptr draws nothing.
     const TBitmap* PictureFor(std::int32_t code) const;
     void DrawCell(const TBitmap& picture, int column, int row);
     void Gamen();
     void cls();
+    // Every cell of the maze in use, deriving the man's place: the board part of the full redraw.
+    void DrawBoard();
 
     // Board display options
     // Whether a display option is on (and the original look is off).

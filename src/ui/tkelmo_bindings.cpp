@@ -7,10 +7,13 @@ namespace kelmo {
 
 void TKelmo::BindEvents() {
     OnKeyDown = [this](std::uint16_t& key, Qt::KeyboardModifiers shift) {
+        // A key during a replay ends it and does nothing else.
+        if (Replay.active) return StopReplay();
         Pacer.Stop(); // the player's own key ends a walk made by mouse
         PlayKey(key, shift);
     };
     OnMouseDown = [this](TMouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+        if (Replay.active) return StopReplay();
         // The editors keep the mouse while one is armed; otherwise the mouse plays.
         if (Game.EditArmed != 0)
             FormMouseDown(button, shift, x, y);
@@ -21,6 +24,7 @@ void TKelmo::BindEvents() {
         MousePlayUp(button, x, y);
     };
     PTim->OnTimer = [this] { PTimTimer(); };
+    Replay.endPause.OnTimer = [this] { StopReplay(); };
 
     GroupBox2->OnClick = [this] { GroupBox2Click(); };
     Label1->OnClick = [this] { Label1Click(); };

@@ -326,6 +326,32 @@ mouse_walk() {
     wait_for "$StepDeadline" "a click walks the man $n cells" board_matches
 }
 
+# ---- the maze chooser ----------------------------------------------------------------------
+
+chooser=''
+chooser_shown() {
+    chooser=$(xdotool search --onlyvisible --name '^迷路一覧$' 2>/dev/null | head -n1)
+    [ -n "$chooser" ]
+}
+chooser_closed() { ! chooser_shown; }
+
+# choose_with_keys NUMBER KEYS...: F3 opens the chooser over the game; the keys move through it
+# and Enter chooses; the board then shows maze NUMBER as its file holds it.
+choose_with_keys() {
+    local number=$1
+    shift
+    focus_game
+    xdotool key F3
+    wait_for "$StepDeadline" "the chooser opens on F3" chooser_shown
+    timeout 10 xdotool windowfocus --sync "$chooser" || fail "cannot focus the chooser"
+    xdotool key --delay 50 "$@" Return
+    wait_for "$StepDeadline" "the chooser closes on Enter" chooser_closed
+    load_model "$play/data/M$number.mzf"
+    render_model "$expected_board"
+    wait_for "$StepDeadline" "maze $number after choosing it in the chooser" board_matches
+    log "the chooser chose maze $number with the keys: $*"
+}
+
 # ---- the scenario --------------------------------------------------------------------------
 
 log "play folder: fresh copy of $template"
@@ -450,6 +476,10 @@ log "maze 2 drawn (${W}x$H)"
 # 7a. A click on a free cell walks the man there.
 mouse_walk
 log "the mouse walked the man"
+
+# 7b. The chooser, keyboard only: Home picks maze 1, then the right arrow picks maze 2.
+choose_with_keys 1 Home
+choose_with_keys 2 Right
 
 # 8. "終了" writes the settings and ends the game.
 click_client $((PanelLeft + 24 + 60)) $((776 + 32))

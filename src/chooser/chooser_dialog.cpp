@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+#include "chooser/chooser_dialog.h"
+
+// Qt
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace kelmo {
+
+// Hides the rows of solved mazes while "未解決のみ" is ticked; rows not read yet stay until they
+// are.
+class ChooserDialog::UnsolvedFilter : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void setUnsolvedOnly(bool on) {
+        unsolvedOnly_ = on;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        if (!unsolvedOnly_) return true;
+        return !sourceModel()->index(row, 0, parent).data(MazeListModel::SolvedRole).toBool();
+    }
+
+private:
+    bool unsolvedOnly_ = false;
+};
+
+ChooserDialog::ChooserDialog(MazeCatalogue& catalogue, QWidget* parent)
+    : QDialog(parent), model_(catalogue, this), filter_(new UnsolvedFilter(this)),
+      list_(new QListView(this)), unsolvedOnly_(new QCheckBox(QStringLiteral("未解決のみ"), this)),
+      choose_(new QPushButton(QStringLiteral("選ぶ"), this)),
+      replay_(new QPushButton(QStringLiteral("最善手順を再生"), this)),
+      close_(new QPushButton(QStringLiteral("閉じる"), this)) {
+    setObjectName(QStringLiteral("MazeChooser"));
+    setWindowTitle(QStringLiteral("迷路一覧"));
+    setWindowModality(Qt::WindowModal);
+    resize(900, 640);
+
+    filter_->setSourceModel(&model_);
+    list_->setModel(filter_);
+    list_->setViewMode(QListView::IconMode);
+    list_->setMovement(QListView::Static);
+    list_->setResizeMode(QListView::Adjust);
+    list_->setWrapping(true);
+    // One size for every card, so that the view never asks a row it does not show.
+    list_->setUniformItemSizes(true);
+    list_->setIconSize(ThumbnailSize);
+    list_->setGridSize(QSize(ThumbnailSize.width() + 20, ThumbnailSize.height() + 70));
+    list_->setSpacing(4);
+    list_->setWordWrap(true);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    for (QPushButton* button : {choose_, replay_, close_}) {
+        // Enter belongs to the list: it chooses the selected maze.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(unsolvedOnly_);
+    buttons->addStretch();
+    buttons->addWidget(replay_);
+    buttons->addWidget(choose_);
+    buttons->addWidget(close_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    layout->addLayout(buttons);
+
+    connect(list_, &QAbstractItemView::activated, this, [this] { finish(onChoose); });
+    connect(choose_, &QPushButton::clicked, this, [this] { finish(onChoose); });
+    connect(replay_, &QPushButton::clicked, this, [this] { finish(onReplay); });
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(unsolvedOnly_, &QCheckBox::toggled, this, [this](bool on) {
+        const int kept = selectedNumber();
+        filter_->setUnsolvedOnly(on);
+        select(kept);
+    });
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { updateButtons(); });
+    connect(&model_, &QAbstractItemModel::dataChanged, this, [this] { updateButtons(); });
+}
+
+void ChooserDialog::open(const GameState& paths, int count, const ProgressBook& book, int theme,
+                         const CellPictures& pictures, int current) {
+    model_.reset(paths, count, book, theme, pictures);
+    select(current);
+    updateButtons();
+    show();
+    raise();
+    activateWindow();
+    list_->setFocus();
+}
+
+int ChooserDialog::selectedNumber() const {
+    const QModelIndex current = list_->currentIndex();
+    return current.isValid() ? current.data(MazeListModel::NumberRole).toInt() : 0;
+}
+
+void ChooserDialog::select(int number) {
+    QModelIndex at = filter_->mapFromSource(model_.index(number - 1));
+    if (!at.isValid()) at = filter_->index(0, 0);
+    list_->setCurrentIndex(at);
+    if (at.isValid()) list_->scrollTo(at);
+}
+
+void ChooserDialog::updateButtons() {
+    const int number = selectedNumber();
+    choose_->setEnabled(number > 0);
+    const MazeProgress* p = number > 0 ? model_.progress(number - 1) : nullptr;
+    replay_->setEnabled(p && p->solved);
+}
+
+void ChooserDialog::finish(const std::function<void(int)>& then) {
+    const int number = selectedNumber();
+    if (number <= 0) return;
+    accept();
+    if (then) then(number);
+}
+
+} // namespace kelmo

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The maze chooser "迷路一覧": every maze as a thumbnail with its number, size, boxes, limit and
+// the player's best. Arrow keys, Page Up/Down, Home and End move through it; Enter or a double
+// click chooses; "未解決のみ" hides the solved mazes; "最善手順を再生" replays the best solution of
+// a solved maze. The window stays above the game and keeps it from input while open.
+
+// own
+#include "chooser/maze_list_model.h"
+
+// Qt
+#include <QCheckBox>
+#include <QDialog>
+#include <QListView>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+
+// std
+#include <functional>
+
+namespace kelmo {
+
+class ChooserDialog : public QDialog {
+public:
+    ChooserDialog(MazeCatalogue& catalogue, QWidget* parent);
+
+    // Lists the mazes and shows the window with maze `current` selected.
+    void open(const GameState& paths, int count, const ProgressBook& book, int theme,
+              const CellPictures& pictures, int current);
+
+    // The number of the maze chosen, and of a maze whose best solution is to be replayed; the
+    // window has closed when they run.
+    std::function<void(int number)> onChoose;
+    std::function<void(int number)> onReplay;
+
+    QListView* list() const { return list_; }
+    QCheckBox* unsolvedOnly() const { return unsolvedOnly_; }
+    QPushButton* chooseButton() const { return choose_; }
+    QPushButton* replayButton() const { return replay_; }
+    MazeListModel& model() { return model_; }
+
+    // The maze number of the selected row, or 0.
+    int selectedNumber() const;
+
+private:
+    class UnsolvedFilter;
+    void select(int number);
+    void updateButtons();
+    void finish(const std::function<void(int)>& then);
+
+    MazeListModel model_;
+    UnsolvedFilter* filter_;
+    QListView* list_;
+    QCheckBox* unsolvedOnly_;
+    QPushButton* choose_;
+    QPushButton* replay_;
+    QPushButton* close_;
+};
+
+} // namespace kelmo

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+#include "chooser/maze_list_model.h"
+
+// own
+#include "platform/look.h"
+
+namespace kelmo {
+
+MazeListModel::MazeListModel(MazeCatalogue& catalogue, QObject* parent)
+    : QAbstractListModel(parent), catalogue_(catalogue),
+      placeholder_(ThumbnailSize, QImage::Format_RGB32) {
+    placeholder_.fill(colors::SkyBlue);
+    catalogue_.onSummaries = [this](const std::vector<MazeSummary>& batch) { arrived(batch); };
+    catalogue_.onThumbnail = [this](const std::string& key) { thumbnailReady(key); };
+}
+
+void MazeListModel::reset(const GameState& paths, int count, const ProgressBook& book, int theme,
+                          const CellPictures& pictures) {
+    beginResetModel();
+    rows_.assign(static_cast<std::size_t>(std::max(count, 0)), std::nullopt);
+    book_ = &book;
+    theme_ = theme;
+    pictures_ = pictures;
+    endResetModel();
+    catalogue_.readSummaries(paths, count);
+}
+
+const MazeSummary* MazeListModel::summary(int row) const {
+    if (row < 0 || row >= int(rows_.size()) || !rows_[row]) return nullptr;
+    return &*rows_[row];
+}
+
+const MazeProgress* MazeListModel::progress(int row) const {
+    const MazeSummary* maze = summary(row);
+    return maze && maze->readable && book_ ? book_->find(maze->key) : nullptr;
+}
+
+int MazeListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QString MazeListModel::caption(int row) const {
+    const QString number = QString::number(row + 1);
+    const MazeSummary* maze = summary(row);
+    if (!maze) return number + QStringLiteral("\n…");
+    if (!maze->readable)
+        return number + QStringLiteral("\n") + QString::fromStdString(maze->problem);
+    QString text = number + QStringLiteral("　%1×%2\n箱 %3・上限 %4")
+                                .arg(maze->width)
+                                .arg(maze->height)
+                                .arg(maze->boxes)
+                                .arg(maze->limit);
+    const MazeProgress* p = progress(row);
+    if (p && p->solved)
+        return text + QStringLiteral("\n✔ %1歩・%2押し").arg(p->bestSteps).arg(p->bestPushes);
+    return text + QStringLiteral("\n未解決");
+}
+
+QVariant MazeListModel::data(const QModelIndex& index, int role) const {
+    const int row = index.row();
+    if (!index.isValid() || row >= int(rows_.size())) return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return caption(row);
+    case Qt::DecorationRole: {
+        const MazeSummary* maze = summary(row);
+        if (!maze || !maze->readable) return placeholder_;
+        // Asked only for rows being painted: this is where drawing is started.
+        return catalogue_.thumbnail(*maze, theme_, pictures_).value_or(placeholder_);
+    }
+    case NumberRole:
+        return row + 1;
+    case SolvedRole: {
+        const MazeProgress* p = progress(row);
+        return p && p->solved;
+    }
+    case ReadRole:
+        return summary(row) != nullptr;
+    default:
+        return {};
+    }
+}
+
+void MazeListModel::arrived(const std::vector<MazeSummary>& batch) {
+    if (batch.empty()) return;
+    for (const MazeSummary& maze : batch)
+        if (maze.number >= 1 && maze.number <= int(rows_.size())) rows_[maze.number - 1] = maze;
+    const int first = batch.front().number - 1, last = batch.back().number - 1;
+    if (first >= 0 && last < int(rows_.size())) emit dataChanged(index(first), index(last));
+}
+
+void MazeListModel::thumbnailReady(const std::string& mazeKey) {
+    for (int row = 0; row < int(rows_.size()); ++row)
+        if (rows_[row] && rows_[row]->key == mazeKey)
+            emit dataChanged(index(row), index(row), {Qt::DecorationRole});
+}
+
+} // namespace kelmo

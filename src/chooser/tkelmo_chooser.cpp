@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// The maze chooser opened from the window: it lists the mazes of the play folder in the current
+// theme's pictures, and a choice goes through the maze number box as if typed there.
+#include "ui/tkelmo.h"
+
+// own
+#include "chooser/chooser_dialog.h"
+#include "platform/application.h"
+
+namespace kelmo {
+
+void TKelmo::ChooserClick() {
+    StopReplay();
+    if (!Chooser) {
+        Catalogue = new MazeCatalogue(this);
+        Chooser = new ChooserDialog(*Catalogue, this);
+        Chooser->onChoose = [this](int number) { runGuarded([&] { ChooseMaze(number); }); };
+        Chooser->onReplay = [this](int number) { runGuarded([&] { ReplayBest(number); }); };
+    }
+    CellPictures pictures;
+    for (std::int32_t code = 0; code < std::int32_t(pictures.size()); ++code)
+        if (const TBitmap* picture = PictureFor(code)) pictures[code] = picture->image();
+    Chooser->open(Game, Game.MazeCount, Progress.book(Game), Game.ThemeNo, pictures, Game.MazeNo);
+}
+
+void TKelmo::ChooseMaze(int number) {
+    // The maze number box's own handler does the rest, as when the number is typed there; typing
+    // the number the box already shows runs that handler too.
+    const QString text = QString::number(number);
+    if (edtMN->Text() == text)
+        edtMNChange();
+    else
+        edtMN->SetText(text);
+}
+
+} // namespace kelmo

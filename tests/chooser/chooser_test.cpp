@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: MIT
+// The maze chooser: what it lists, its thumbnails, its filter, and a choice that is exactly the
+// maze number typed into the side panel.
+
+// own
+#include "chooser/chooser_dialog.h"
+#include "game_window.h"
+
+// Qt
+#include <QTest>
+
+// GoogleTest
+#include <gtest/gtest.h>
+
+namespace kelmo::testing {
+namespace {
+
+const std::vector<std::string> OnePush = {"#######", "#@  $.#", "#######"};
+const std::vector<std::string> TwoBoxes = {"######", "#@$ .#", "# $ .#", "######"};
+const std::vector<std::string> Corridor = {"#####", "#@$.#", "#####"};
+
+// Mazes 1 .. 3 with files, maze 4 without one.
+void threeMazeFolder(PlayFolder& folder) {
+    folder.writeSettings(4, 1);
+    folder.writeMaze(1, OnePush, 150);
+    folder.writeMaze(2, TwoBoxes, 80);
+    folder.writeMaze(3, Corridor, 20);
+}
+
+// Maze 1 solved once in 3 steps, and started again.
+void solveFirst(GameWindow& window) {
+    window.tick();
+    window.keys("rrr");
+    window->BitInit->click();
+}
+
+ChooserDialog& openChooser(GameWindow& window) {
+    window->ChooserClick();
+    ChooserDialog& chooser = *window->Chooser;
+    QCoreApplication::processEvents();
+    window->Catalogue->settle();
+    QCoreApplication::processEvents(); // the view asks for the thumbnails of what it shows
+    window->Catalogue->settle();
+    return chooser;
+}
+
+QString caption(ChooserDialog& chooser, int number) {
+    return chooser.model().index(number - 1).data(Qt::DisplayRole).toString();
+}
+
+TEST(Chooser, ListsEveryMazeWithItsFiguresAndTheBest) {
+    GameWindow window(threeMazeFolder);
+    solveFirst(window);
+    ChooserDialog& chooser = openChooser(window);
+    EXPECT_TRUE(chooser.isVisible());
+    EXPECT_EQ(chooser.windowTitle(), QStringLiteral("迷路一覧"));
+    EXPECT_EQ(chooser.model().rowCount(), 4);
+    EXPECT_EQ(caption(chooser, 1), QStringLiteral("1　7×3\n箱 1・上限 3\n✔ 3歩・1押し"));
+    EXPECT_EQ(caption(chooser, 2), QStringLiteral("2　6×4\n箱 2・上限 80\n未解決"));
+    EXPECT_EQ(caption(chooser, 3), QStringLiteral("3　5×3\n箱 1・上限 20\n未解決"));
+    EXPECT_EQ(caption(chooser, 4), QStringLiteral("4\nファイルがありません"));
+    EXPECT_EQ(chooser.selectedNumber(), 1) << "the maze in play is selected";
+    EXPECT_TRUE(chooser.replayButton()->isEnabled());
+}
+
+TEST(Chooser, ThumbnailsShowTheMazeInTheThemesPictures) {
+    GameWindow window(threeMazeFolder);
+    solveFirst(window);
+    ChooserDialog& chooser = openChooser(window);
+    const QImage thumbnail = chooser.model().index(0).data(Qt::DecorationRole).value<QImage>();
+    ASSERT_EQ(thumbnail.size(), ThumbnailSize);
+    // 7 × 3 cells of 16 pixels, centred: the maze starts at (19, 31).
+    const auto cell = [&](int c, int r) {
+        return QColor(thumbnail.pixel(19 + 16 * c + 8, 31 + 16 * r + 8));
+    };
+    EXPECT_EQ(cell(0, 0), PlayFolder::pictureColour("\\mominoki.bmp"));
+    EXPECT_EQ(cell(1, 1), PlayFolder::pictureColour("\\ErzaL.bmp"));
+    EXPECT_EQ(cell(4, 1), PlayFolder::pictureColour("\\yuki.bmp"));
+    EXPECT_EQ(cell(5, 1), PlayFolder::pictureColour("\\Pl.bmp"));
+    EXPECT_EQ(QColor(thumbnail.pixel(2, 2)), QColor(166, 202, 240));
+
+    chooser.reject();
+    window->NekoClick();
+    openChooser(window);
+    const QImage cat = chooser.model().index(0).data(Qt::DecorationRole).value<QImage>();
+    EXPECT_EQ(QColor(cat.pixel(19 + 8, 31 + 8)), PlayFolder::pictureColour("\\FishBone.bmp"))
+        << "another theme draws anew";
+}
+
+TEST(Chooser, OpensFromTheOptionsMenuAndOnF3) {
+    GameWindow window(threeMazeFolder);
+    solveFirst(window);
+    window->OptionMenu->Item(QStringLiteral("迷路一覧"))->Click();
+    ASSERT_NE(window->Chooser, nullptr);
+    EXPECT_TRUE(window->Chooser->isVisible());
+    window->Chooser->reject();
+    window.key(Qt::Key_F3);
+    EXPECT_TRUE(window->Chooser->isVisible());
+    EXPECT_EQ(window.game().StepCount, 0) << "F3 is no move";
+}
+
+TEST(Chooser, UnsolvedOnlyHidesTheSolvedMazes) {
+    GameWindow window(threeMazeFolder);
+    solveFirst(window);
+    ChooserDialog& chooser = openChooser(window);
+    QAbstractItemModel* shown = chooser.list()->model();
+    EXPECT_EQ(shown->rowCount(), 4);
+    chooser.unsolvedOnly()->click();
+    ASSERT_EQ(shown->rowCount(), 3);
+    EXPECT_EQ(shown->index(0, 0).data(MazeListModel::NumberRole).toInt(), 2);
+    EXPECT_EQ(chooser.selectedNumber(), 2)
+        << "the hidden maze gives its selection to the first shown";
+    EXPECT_FALSE(chooser.replayButton()->isEnabled()) << "an unsolved maze has nothing to replay";
+    chooser.unsolvedOnly()->click();
+    EXPECT_EQ(shown->rowCount(), 4);
+}
+
+TEST(Chooser, KeysMoveAndEnterChooses) {
+    GameWindow window(threeMazeFolder);
+    solveFirst(window);
+    ChooserDialog& chooser = openChooser(window);
+    QTest::keyClick(chooser.list(), Qt::Key_End);
+    EXPECT_EQ(chooser.selectedNumber(), 4);
+    QTest::keyClick(chooser.list(), Qt::Key_Home);
+    QTest::keyClick(chooser.list(), Qt::Key_Right);
+    EXPECT_EQ(chooser.selectedNumber(), 2);
+    QTest::keyClick(chooser.list(), Qt::Key_Return);
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_EQ(window.game().MazeNo, 2);
+    EXPECT_EQ(window->edtMN->Text(), QStringLiteral("2"));
+    EXPECT_TRUE(window.errors.empty());
+}
+
+TEST(Chooser, ADoubleClickChooses) {
+    GameWindow window(threeMazeFolder);
+    solveFirst(window);
+    ChooserDialog& chooser = openChooser(window);
+    QListView* list = chooser.list();
+    const QRect third = list->visualRect(list->model()->index(2, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, third.center());
+    EXPECT_EQ(window.game().MazeNo, 3);
+}
+
+// Everything a player can see or find on disk after a choice.
+struct Outcome {
+    std::string grid;
+    std::int32_t mazeNo, stepLimit, stepCount;
+    QString edtMN, maxstep;
+    int upDown, udStep;
+    QImage board;
+    std::string files;
+};
+
+Outcome outcomeOf(GameWindow& window) {
+    const GameState& g = window.game();
+    std::string files;
+    // The progress file differs only in the time of the best, written once in each game.
+    for (const char* name : {"data/M1.mzf", "data/M2.mzf", "data/M3.mzf", "data/S.txt"})
+        files += window.folder().readText(name) + "|";
+    return {g.MazeGrid.dump(g.GridWidth, g.GridHeight),
+            g.MazeNo,
+            g.StepLimit,
+            g.StepCount,
+            window->edtMN->Text(),
+            window->Maxstep->Text(),
+            window->UpDownMaze->Position(),
+            window->UDStep->Position(),
+            window->Canvas.image(),
+            files};
+}
+
+TEST(Chooser, AChoiceIsTheNumberTypedIntoTheMazeBox) {
+    for (int number : {3, 1}) {
+        Outcome chosen, typed;
+        {
+            GameWindow window(threeMazeFolder);
+            solveFirst(window);
+            window.keys("r");
+            ChooserDialog& chooser = openChooser(window);
+            chooser.list()->setCurrentIndex(chooser.list()->model()->index(number - 1, 0));
+            chooser.chooseButton()->click();
+            chosen = outcomeOf(window);
+        }
+        {
+            GameWindow window(threeMazeFolder);
+            solveFirst(window);
+            window.keys("r");
+            window->edtMN->setFocus();
+            window->edtMN->selectAll();
+            QTest::keyClicks(window->edtMN, QString::number(number));
+            typed = outcomeOf(window);
+        }
+        SCOPED_TRACE(number);
+        EXPECT_EQ(chosen.grid, typed.grid);
+        EXPECT_EQ(chosen.mazeNo, typed.mazeNo);
+        EXPECT_EQ(chosen.stepLimit, typed.stepLimit);
+        EXPECT_EQ(chosen.stepCount, typed.stepCount);
+        EXPECT_EQ(chosen.edtMN, typed.edtMN);
+        EXPECT_EQ(chosen.maxstep, typed.maxstep);
+        EXPECT_EQ(chosen.upDown, typed.upDown);
+        EXPECT_EQ(chosen.udStep, typed.udStep);
+        EXPECT_EQ(chosen.board, typed.board);
+        EXPECT_EQ(chosen.files, typed.files);
+    }
+}
+
+} // namespace
+} // namespace kelmo::testing

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+// Replaying a maze's best solution: it wins on the board through the key handler, writes nothing,
+// counts for nothing, and gives the interrupted game back.
+
+// own
+#include "game_window.h"
+
+// Qt
+#include <QDir>
+#include <QMenuBar>
+
+// GoogleTest
+#include <gtest/gtest.h>
+
+namespace kelmo::testing {
+namespace {
+
+// Solved by "rrR"; "rl" first leaves the man where he started.
+const std::vector<std::string> OnePush = {"#######", "#@  $.#", "#######"};
+const std::vector<std::string> Corridor = {"#####", "#@$.#", "#####"};
+
+void twoMazes(PlayFolder& folder) {
+    folder.writeSettings(2, 1);
+    folder.writeMaze(1, OnePush, 150);
+    folder.writeMaze(2, Corridor, 20);
+}
+
+// Maze 1 solved once in 3 steps, and started again.
+void solveFirst(GameWindow& window) {
+    window.tick();
+    window.keys("rrr");
+    window->BitInit->click();
+}
+
+// Every file of the play folder's data/ with its bytes.
+std::map<std::string, std::string> dataFiles(GameWindow& window) {
+    std::map<std::string, std::string> files;
+    const QDir data(QString::fromStdString(window.folder().file("data")));
+    for (const QString& name : data.entryList(QDir::Files))
+        files[name.toStdString()] = window.folder().readText("data/" + name.toStdString());
+    return files;
+}
+
+TEST(Replay, WinsTheMazeAndWritesNothing) {
+    GameWindow window(twoMazes);
+    solveFirst(window);
+    const auto before = dataFiles(window);
+    ASSERT_TRUE(window->ReplayBest(1));
+    EXPECT_FALSE(window->GroupBox1->isEnabled()) << "the side panel waits for the replay";
+    EXPECT_FALSE(window->menuBar()->isEnabled());
+    window->Replay.pacer.Finish();
+    EXPECT_EQ(window.game().StepCount, 3);
+    EXPECT_EQ(window->Edtstep->Text(), QStringLiteral("3"));
+    EXPECT_FALSE(window.game().PlayActive) << "the replay ended in the game's completion";
+    EXPECT_EQ(window.pixel(240 + 64, 200 + 36), PlayFolder::pictureColour("\\Champ.bmp"));
+    EXPECT_EQ(window->MPly3.OpenedFile(), window.folder().file("音源/Joycrowd.wav"));
+    EXPECT_EQ(window.game().MazeGrid(5, 1), CellCode::BoxOnGoal);
+
+    window->Replay.endPause.Tick();
+    EXPECT_FALSE(window->Replay.active);
+    EXPECT_TRUE(window->GroupBox1->isEnabled());
+    // No game was in progress: the replayed maze is ready to play from its start.
+    EXPECT_TRUE(window.game().PlayActive);
+    EXPECT_EQ(window.game().MazeGrid(1, 1), CellCode::Man);
+    EXPECT_EQ(window.game().StepLimit, 3);
+    EXPECT_EQ(dataFiles(window), before) << "every file byte for byte as it was";
+    EXPECT_TRUE(window.errors.empty());
+}
+
+TEST(Replay, AKeyStopsItAndTheGameInProgressComesBack) {
+    GameWindow window(twoMazes);
+    solveFirst(window);
+    window.keys("rl");
+    const GameState game = window.game();
+    const QImage board = window->Canvas.image();
+    const auto before = dataFiles(window);
+    ASSERT_TRUE(window->ReplayBest(1));
+    window.key(Qt::Key_Right); // stops the replay, and is no move
+    EXPECT_FALSE(window->Replay.active);
+    EXPECT_EQ(window.game().MazeGrid.dump(7, 3), game.MazeGrid.dump(7, 3));
+    EXPECT_EQ(window.game().StepCount, 2);
+    EXPECT_EQ(window.game().StepLimit, game.StepLimit);
+    EXPECT_FALSE(window.game().Unlimited);
+    EXPECT_EQ(window->Canvas.image(), board);
+    EXPECT_EQ(window->Edtstep->Text(), QStringLiteral("2"));
+    EXPECT_EQ(dataFiles(window), before);
+
+    // The game goes on and counts as before: its own moves, not the replay's, are kept.
+    window->btnMugen->click();
+    window.keys("rrr");
+    EXPECT_EQ(window->Note->text(), QStringLiteral("クリア！ 5歩・1押し\n最高記録 3歩・1押し"));
+}
+
+TEST(Replay, AnotherMazeIsReplayedAndThenReadyToPlay) {
+    GameWindow window([](PlayFolder& folder) {
+        folder.writeSettings(2, 2);
+        folder.writeMaze(1, OnePush, 150);
+        folder.writeMaze(2, Corridor, 20);
+    });
+    window.tick();
+    window.keys("r"); // maze 2 solved in one push
+    window->edtMN->SetText(QStringLiteral("1"));
+    const auto before = dataFiles(window);
+    ASSERT_TRUE(window->ReplayBest(2));
+    window->Replay.pacer.Finish();
+    EXPECT_EQ(window.game().MazeGrid(3, 1), CellCode::BoxOnGoal);
+    window->Replay.endPause.Tick();
+    EXPECT_EQ(window.game().MazeNo, 2);
+    EXPECT_EQ(window->edtMN->Text(), QStringLiteral("2"));
+    EXPECT_EQ(window.game().MazeGrid(2, 1), CellCode::Box);
+    EXPECT_EQ(dataFiles(window), before);
+}
+
+TEST(Replay, AnUnsolvedMazeHasNothingToReplay) {
+    GameWindow window(twoMazes);
+    solveFirst(window);
+    EXPECT_FALSE(window->ReplayBest(2));
+    EXPECT_FALSE(window->Replay.active);
+    EXPECT_TRUE(window->GroupBox1->isEnabled());
+}
+
+} // namespace
+} // namespace kelmo::testing
