@@ -395,5 +395,65 @@
         <source>画面に合わせる</source>
         <translation>Fit to Screen</translation>
     </message>
+    <message>
+        <source>未解決のみ</source>
+        <translation>Unsolved only</translation>
+    </message>
+    <message>
+        <source>選ぶ</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>最善手順を再生</source>
+        <translation>Replay best</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>迷路一覧</source>
+        <translation>Mazes</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2×%3
+箱 %4・上限 %5</source>
+        <translation>%1  %2×%3
+%4 boxes · limit %5</translation>
+    </message>
+    <message>
+        <source>%1歩・%2押し</source>
+        <translation>%1 steps · %2 pushes</translation>
+    </message>
+    <message>
+        <source>未解決</source>
+        <translation>Unsolved</translation>
+    </message>
+    <message>
+        <source>ファイルがありません</source>
+        <translation>The file is missing</translation>
+    </message>
+    <message>
+        <source>クリア！ %1</source>
+        <translation>Solved! %1</translation>
+    </message>
+    <message>
+        <source>初めての解決です</source>
+        <translation>First time solved</translation>
+    </message>
+    <message>
+        <source>新記録！（これまで %1）</source>
+        <translation>New best! (was %1)</translation>
+    </message>
+    <message>
+        <source>最高記録 %1</source>
+        <translation>Best %1</translation>
+    </message>
+    <message>
+        <source>迷路 %1 の最善手順（%2歩・%3押し）を再生中
+キーかクリックで終了</source>
+        <translation>Replaying the best solution of maze %1 (%2 steps · %3 pushes)
+A key or a click ends it</translation>
+    </message>
 </context>
 </TS>

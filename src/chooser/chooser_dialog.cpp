@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "chooser/chooser_dialog.h"
 
+// own
+#include "platform/translation.h"
+
 // Qt
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -29,12 +32,13 @@ private:
 
 ChooserDialog::ChooserDialog(MazeCatalogue& catalogue, QWidget* parent)
     : QDialog(parent), model_(catalogue, this), filter_(new UnsolvedFilter(this)),
-      list_(new QListView(this)), unsolvedOnly_(new QCheckBox(QStringLiteral("未解決のみ"), this)),
-      choose_(new QPushButton(QStringLiteral("選ぶ"), this)),
-      replay_(new QPushButton(QStringLiteral("最善手順を再生"), this)),
-      close_(new QPushButton(QStringLiteral("閉じる"), this)) {
+      list_(new QListView(this)),
+      unsolvedOnly_(new QCheckBox(Translated(QT_TRANSLATE_NOOP("Kelmo", "未解決のみ")), this)),
+      choose_(new QPushButton(Translated(QT_TRANSLATE_NOOP("Kelmo", "選ぶ")), this)),
+      replay_(new QPushButton(Translated(QT_TRANSLATE_NOOP("Kelmo", "最善手順を再生")), this)),
+      close_(new QPushButton(Translated(QT_TRANSLATE_NOOP("Kelmo", "閉じる")), this)) {
     setObjectName(QStringLiteral("MazeChooser"));
-    setWindowTitle(QStringLiteral("迷路一覧"));
+    setWindowTitle(Translated(QT_TRANSLATE_NOOP("Kelmo", "迷路一覧")));
     setWindowModality(Qt::WindowModal);
     resize(900, 640);
 

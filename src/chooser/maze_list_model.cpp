@@ -3,6 +3,7 @@
 
 // own
 #include "platform/look.h"
+#include "platform/translation.h"
 
 namespace kelmo {
 
@@ -44,16 +45,21 @@ QString MazeListModel::caption(int row) const {
     const MazeSummary* maze = summary(row);
     if (!maze) return number + QStringLiteral("\n…");
     if (!maze->readable)
-        return number + QStringLiteral("\n") + QString::fromStdString(maze->problem);
-    QString text = number + QStringLiteral("　%1×%2\n箱 %3・上限 %4")
-                                .arg(maze->width)
-                                .arg(maze->height)
-                                .arg(maze->boxes)
-                                .arg(maze->limit);
+        return number + QStringLiteral("\n") +
+               TranslatedMessage(QString::fromStdString(maze->problem));
+    QString text = Translated(QT_TRANSLATE_NOOP("Kelmo", "%1　%2×%3\n箱 %4・上限 %5"))
+                       .arg(number)
+                       .arg(maze->width)
+                       .arg(maze->height)
+                       .arg(maze->boxes)
+                       .arg(maze->limit);
     const MazeProgress* p = progress(row);
     if (p && p->solved)
-        return text + QStringLiteral("\n✔ %1歩・%2押し").arg(p->bestSteps).arg(p->bestPushes);
-    return text + QStringLiteral("\n未解決");
+        return text + QStringLiteral("\n✔ ") +
+               Translated(QT_TRANSLATE_NOOP("Kelmo", "%1歩・%2押し"))
+                   .arg(p->bestSteps)
+                   .arg(p->bestPushes);
+    return text + QStringLiteral("\n") + Translated(QT_TRANSLATE_NOOP("Kelmo", "未解決"));
 }
 
 QVariant MazeListModel::data(const QModelIndex& index, int role) const {

@@ -15,7 +15,7 @@ MazeSummary readMazeSummary(const GameState& paths, int number) {
     summary.number = number;
     const std::string path = mazePath(paths, number);
     if (!fileExists(path)) {
-        summary.problem = "ファイルがありません";
+        summary.problem = QT_TRANSLATE_NOOP("Kelmo", "ファイルがありません");
         return summary;
     }
     GameState maze;

@@ -29,6 +29,7 @@ Language chosen = Language::Japanese;
 // error text, add it here and give it its English in translations/kelmo_en.ts.
 const char* const ErrorTexts[] = {
     QT_TRANSLATE_NOOP("Kelmo", "ファイルが見つかりません"),
+    QT_TRANSLATE_NOOP("Kelmo", "ファイルがありません"),
     QT_TRANSLATE_NOOP("Kelmo", "ファイル名の指定が間違っています"),
     QT_TRANSLATE_NOOP("Kelmo", "ファイルへのアクセスが拒否されました"),
     QT_TRANSLATE_NOOP("Kelmo", "オープンしたファイルが多すぎます"),

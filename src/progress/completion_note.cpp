@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "progress/completion_note.h"
 
+// own
+#include "platform/translation.h"
+
 namespace kelmo {
 namespace {
 
@@ -8,20 +11,25 @@ namespace {
 constexpr int NoteLeft = 240, NoteTop = 280;
 
 QString result(int steps, int pushes) {
-    return QStringLiteral("%1歩・%2押し").arg(steps).arg(pushes);
+    return Translated(QT_TRANSLATE_NOOP("Kelmo", "%1歩・%2押し")).arg(steps).arg(pushes);
 }
 
 } // namespace
 
 QString completionText(int steps, int pushes, const std::optional<CompletionOutcome>& outcome) {
-    QString text = QStringLiteral("クリア！ ") + result(steps, pushes);
+    QString text = Translated(QT_TRANSLATE_NOOP("Kelmo", "クリア！ %1")).arg(result(steps, pushes));
     if (!outcome) return text;
     const MazeProgress& before = outcome->previous;
-    if (!before.solved) return text + QStringLiteral("\n初めての解決です");
-    if (outcome->newBest)
-        return text + QStringLiteral("\n新記録！（これまで ") +
-               result(before.bestSteps, before.bestPushes) + QStringLiteral("）");
-    return text + QStringLiteral("\n最高記録 ") + result(before.bestSteps, before.bestPushes);
+    QString line;
+    if (!before.solved)
+        line = Translated(QT_TRANSLATE_NOOP("Kelmo", "初めての解決です"));
+    else if (outcome->newBest)
+        line = Translated(QT_TRANSLATE_NOOP("Kelmo", "新記録！（これまで %1）"))
+                   .arg(result(before.bestSteps, before.bestPushes));
+    else
+        line = Translated(QT_TRANSLATE_NOOP("Kelmo", "最高記録 %1"))
+                   .arg(result(before.bestSteps, before.bestPushes));
+    return text + QStringLiteral("\n") + line;
 }
 
 CompletionNote::CompletionNote(QWidget* board) : QLabel(board) {

@@ -11,6 +11,7 @@
 #include "core/solution_replay.h"
 #include "files/game_paths.h"
 #include "files/record_files.h"
+#include "platform/translation.h"
 
 // Qt
 #include <QMenuBar>
@@ -67,7 +68,8 @@ bool TKelmo::ReplayBest(int number) {
     DrawBoard();
     Edtstep->SetText(QStringLiteral("0"));
     lblCheck->SetCaption(QStringLiteral("0"));
-    Note->Show(QStringLiteral("迷路 %1 の最善手順（%2歩・%3押し）を再生中\nキーかクリックで終了")
+    Note->Show(Translated(QT_TRANSLATE_NOOP("Kelmo", "迷路 %1 の最善手順（%2歩・%3押し）を再生中\n"
+                                                     "キーかクリックで終了"))
                    .arg(number)
                    .arg(best->bestSteps)
                    .arg(best->bestPushes));
