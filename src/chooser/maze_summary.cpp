@@ -8,6 +8,9 @@
 #include "platform/text_file.h"
 #include "progress/maze_key.h"
 
+// Qt
+#include <QtGlobal>
+
 namespace kelmo {
 
 MazeSummary readMazeSummary(const GameState& paths, int number) {

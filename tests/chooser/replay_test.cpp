@@ -91,6 +91,20 @@ TEST(Replay, AKeyStopsItAndTheGameInProgressComesBack) {
     EXPECT_EQ(window->Note->text(), QStringLiteral("クリア！ 5歩・1押し\n最高記録 3歩・1押し"));
 }
 
+TEST(Replay, ThePlayersMovesCanStillBeTakenBackAfterIt) {
+    GameWindow window(twoMazes);
+    solveFirst(window);
+    window.keys("rl");
+    ASSERT_TRUE(window->ReplayBest(1));
+    window->UndoClick();
+    EXPECT_TRUE(window->Replay.active) << "taking back is not the player's while a replay runs";
+    EXPECT_EQ(window.game().StepCount, 0);
+    window.key(Qt::Key_Right); // stops the replay
+    window->UndoClick();
+    EXPECT_EQ(window.game().StepCount, 1);
+    EXPECT_EQ(window.game().ManX, 2) << "the player's last move, to the left, is taken back";
+}
+
 TEST(Replay, AnotherMazeIsReplayedAndThenReadyToPlay) {
     GameWindow window([](PlayFolder& folder) {
         folder.writeSettings(2, 2);

@@ -70,6 +70,21 @@ TEST(Progress, EachCompletionKeepsTheBestWithItsMoves) {
         << "the maze file is the game's own business";
 }
 
+TEST(Progress, MovesTakenBackAreNotPartOfTheKeptSolution) {
+    auto window = startOn({"#######", "#@ $ .#", "#######"}, 100);
+    window.tick();
+    window.keys("rr");
+    window->UndoClick();
+    EXPECT_EQ(window.game().PushCount, 0) << "taking a push back takes its count back";
+    window.keys("rr");
+    const ProgressBook book = progressOf(window);
+    const MazeProgress* p = book.find("7x3:1111111/1302061/1111111");
+    ASSERT_NE(p, nullptr) << "the completion after an undo is recorded";
+    EXPECT_EQ(p->bestSteps, 3);
+    EXPECT_EQ(p->bestPushes, 2);
+    EXPECT_EQ(p->bestMoves, "rRR");
+}
+
 TEST(Progress, AGameOverWritesNothing) {
     auto window = startOn(OnePush, 150);
     window.tick();
