@@ -12,6 +12,9 @@
 # data/M1.mzf; "キャラクタ" → "ネコ" redraws in the cat theme; the maze up-down opens maze 2;
 # "終了" writes data/S.txt and ends the game. Beside the documented game: moves taken back with
 # Ctrl+Z and made again with Ctrl+Y before "記録", and a click that walks the man in maze 2.
+# The scenario runs on a 1920 × 1200 screen, where the window shows at scale 1. Then the game
+# starts again on a 1366 × 768 screen and on 1920 × 1080 at a desktop scale factor of 1.5: the
+# window fits, the board is drawn at the shown scale, and clicks land where the player sees them.
 #
 # Every wait is for a condition, polled against a deadline; no step relies on a fixed pause.
 # On failure the last screenshot, the play folder and the game's output go to FAILURE_DIR.
@@ -91,8 +94,13 @@ find_client_origin() {
     win_y=$wy origin_x=$wx origin_y=$((wy + row))
 }
 
+# Screen pixels per game pixel: 1 wherever the whole window fits as it is.
+shown_scale=1
+# at V: where the game coordinate V lies on the screen, from the client area's corner.
+at() { awk -v s="$shown_scale" -v v="$1" 'BEGIN { printf "%d", v * s + 0.5 }'; }
+
 click_client() {
-    xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)) click 1
+    xdotool mousemove --sync $((origin_x + $(at "$1"))) $((origin_y + $(at "$2"))) click 1
 }
 
 # clusters IMAGE_REGION AXIS: centres of the runs of dark pixels (text) along x or y, with gaps
@@ -211,11 +219,32 @@ differing_pixels() {
 }
 
 expected_board=$work/expected.png
-# board_matches: the whole board on screen equals the model's rendering, within 1% of pixels.
+# board_matches: the whole board on screen equals the model's rendering: within 1% of pixels at
+# scale 1, tile by tile at any other scale.
 board_matches() {
+    [ "$shown_scale" = 1 ] || { scaled_board_matches; return; }
     local n
     n=$(differing_pixels "$shot[$((W * Tile))x$((H * Tile))+$((origin_x + BoardLeft))+$((origin_y + BoardTop))]" "$expected_board")
     [[ $n =~ ^[0-9]+$ ]] && [ "$n" -le $((W * H * Tile * Tile / 100)) ]
+}
+
+# scaled_board_matches: every tile on screen shows the model's picture at the shown scale. The
+# model's rendering is resized as the window smooths it; a pixel counts as differing beyond what
+# smoothing explains (12%), and a tile matches while at most 5% of its pixels differ. A right
+# tile differs in under 1% of its pixels; a wrong picture or a board one pixel off in far more.
+scaled_board_matches() {
+    local bw bh worst
+    bw=$(at $((W * Tile))) bh=$(at $((H * Tile)))
+    convert "$expected_board" -filter Triangle -resize "${bw}x${bh}!" "$work/expected-scaled.png"
+    rm -f "$work/tile-diff.png"
+    compare -fuzz 12% "$shot[${bw}x${bh}+$((origin_x + $(at $BoardLeft)))+$((origin_y + $(at $BoardTop)))]" \
+        "$work/expected-scaled.png" -compose src -highlight-color white -lowlight-color black \
+        "$work/tile-diff.png" 2>/dev/null || true
+    [ -f "$work/tile-diff.png" ] || return 1
+    # Each tile's share of differing pixels, 0 to 255.
+    worst=$(convert "$work/tile-diff.png" -colorspace gray -scale "${W}x${H}!" -depth 8 txt:- |
+        awk -F'[:,() ]+' 'NR > 1 && $4 > m { m = $4 } END { print m + 0 }')
+    [ "$worst" -le 12 ]
 }
 
 # picture_at X Y NAME: the client area at (X, Y) shows Bmp/NAME at its own size.
@@ -362,7 +391,7 @@ maze_count=$(head -n1 "$play/data/S.txt" | tr -d '\r')
 printf '%s\r\n%s\r\n' "$maze_count" 1 >"$play/data/S.txt"
 
 log "starting Xvfb"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for ((i = 0; i < 100; i++)); do
     [ -s "$work/display" ] && break
@@ -388,6 +417,10 @@ has_window() {
 wait_for "$StartDeadline" "the game window" has_window
 wait_for "$StartDeadline" "the sky-blue client area" find_client_origin
 log "window $win, client area at ($origin_x, $origin_y)"
+# The whole window fits the 1920 × 1200 screen as it is: the client area is shown at scale 1,
+# 1280 pixels wide, pixel for pixel.
+eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^WIDTH=')"
+[ "$WIDTH" -eq 1280 ] || fail "the window is $WIDTH pixels wide on 1920x1200, expected 1280 (scale 1)"
 
 # Menu titles, read before any menu is open.
 mapfile -t title_x < <(clusters "$shot[1000x$((origin_y - win_y))+$origin_x+$win_y]" x)
@@ -501,8 +534,9 @@ log "終了 wrote data/S.txt ($maze_count, 2) and the game ended"
 
 # scaled_screen SIZE FACTOR: the game on a fresh screen of SIZE (WxH) with QT_SCALE_FACTOR
 # FACTOR, in the original look. The whole window lies on the screen; maze 1's tiles show the
-# theme's pictures at the scale the window shows them; a maze editor press at a scaled square
-# edits that square; a press on "終了" at its scaled place ends the game.
+# theme's pictures at the scale the window shows them; a click walks the man to the cell the
+# player sees; a maze editor press at a scaled square edits that square; a press on "終了" at
+# its scaled place ends the game.
 scaled_screen() {
     local size=$1 factor=$2 sw=${1%x*} sh=${1#*x}
     log "screen $size, desktop scale factor $factor"
@@ -522,6 +556,7 @@ scaled_screen() {
     (cd "$play" && XDG_CONFIG_HOME="$work/config" QT_SCALE_FACTOR="$factor" QT_QPA_PLATFORM=xcb \
         SDL_AUDIODRIVER=dummy exec "$game") >"$work/game.log" 2>&1 &
     game_pid=$!
+    shown_scale=1
     wait_for "$StartDeadline" "the game window on $size" has_window
     wait_for "$StartDeadline" "the sky-blue client area on $size" find_client_origin
 
@@ -529,24 +564,17 @@ scaled_screen() {
     eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
     [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$sw" ] && [ $((Y + HEIGHT)) -le "$sh" ] ||
         fail "the window ${WIDTH}x$HEIGHT+$X+$Y does not lie within the $size screen"
-    # Screen pixels per game pixel: the client area is 1280 wide at game coordinates.
-    local scale
-    scale=$(awk -v w="$WIDTH" 'BEGIN { printf "%.4f", w / 1280 }')
-    log "window ${WIDTH}x$HEIGHT+$X+$Y, $scale screen pixels per game pixel"
-    at() { awk -v s="$scale" -v v="$1" 'BEGIN { printf "%d", v * s + 0.5 }'; }
+    # The client area is 1280 wide at game coordinates and fills the window's width.
+    shown_scale=$(awk -v w="$WIDTH" 'BEGIN { printf "%.4f", w / 1280 }')
+    log "window ${WIDTH}x$HEIGHT+$X+$Y, $shown_scale screen pixels per game pixel"
 
+    theme=4
     load_model "$play/data/M1.mzf"
     render_model "$expected_board"
-    local bw bh
-    bw=$(at $((W * Tile))) bh=$(at $((H * Tile)))
-    convert "$expected_board" -filter Triangle -resize "${bw}x${bh}!" "$work/expected-scaled.png"
-    scaled_board_matches() {
-        local n
-        n=$(compare -metric AE -fuzz 12% "$shot[${bw}x${bh}+$((origin_x + $(at $BoardLeft)))+$((origin_y + $(at $BoardTop)))]" \
-            "$work/expected-scaled.png" null: 2>&1 || true)
-        [[ $n =~ ^[0-9]+$ ]] && [ "$n" -le $((bw * bh * 4 / 100)) ]
-    }
-    wait_for "$StartDeadline" "maze 1 drawn at the shown scale on $size" scaled_board_matches
+    wait_for "$StartDeadline" "maze 1 drawn at the shown scale on $size" board_matches
+
+    # Mouse play: a click on a free cell walks the man there.
+    mouse_walk
 
     # The maze editor: "ゲーム編集" → "迷路設計", then a press on the man's square.
     mapfile -t title_x < <(clusters "$shot[$((WIDTH - 200))x$((origin_y - win_y))+$origin_x+$win_y]" x)
@@ -561,7 +589,7 @@ scaled_screen() {
     wait_for "$StepDeadline" "the pressed square turns into a wall on $size" square_is_white
 
     # "終了" at its scaled place.
-    xdotool mousemove --sync $((origin_x + $(at $((PanelLeft + 24 + 60))))) $((origin_y + $(at $((776 + 32))))) click 1
+    click_client $((PanelLeft + 24 + 60)) $((776 + 32))
     local deadline=$(($(date +%s) + ExitDeadline))
     while kill -0 "$game_pid" 2>/dev/null; do
         [ "$(date +%s)" -lt "$deadline" ] || fail "the game on $size did not end after 終了"
@@ -569,9 +597,11 @@ scaled_screen() {
     done
     wait "$game_pid" || fail "the game on $size ended with an error"
     game_pid=''
-    log "screen $size: fits, draws at scale, edits and ends where the player sees it"
+    log "screen $size: fits, draws at scale, walks, edits and ends where the player sees it"
 }
 
+scaled_screen 1366x768 1
+scaled_screen 1920x1080 1.5
 
 passed=1
 log "PASS"
