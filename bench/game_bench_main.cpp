@@ -10,6 +10,10 @@
 // Google Benchmark
 #include <benchmark/benchmark.h>
 
+// Qt
+#include <QFile>
+#include <QTemporaryDir>
+
 // std
 #include <cstdio>
 #include <exception>
@@ -25,6 +29,8 @@ std::vector<Figure> figures() {
     return {
         {"a push: key handler, 3 tiles, push sound", "BM_Push", "BM_PushFloor", 50.0, 3.0, ""},
         {"a step: key handler, 2 tiles, step sound", "BM_Step", "BM_StepFloor", 50.0, 3.0, ""},
+        {"a push shown at the 1366 × 768 fit: key handler, then the scaled view paints",
+         "BM_PushShown", "BM_PushShownFloor", 50.0, 3.0, ""},
         play("`song1` (wave)", "BM_Song1"),
         play("`song2` (wave)", "BM_Song2"),
         play("`song3` (wave)", "BM_Song3"),
@@ -38,10 +44,26 @@ std::vector<Figure> figures() {
     };
 }
 
+// A 1366 × 768 laptop screen, on which the window shows its client area scaled down as many
+// players see it; and options of the benchmark's own, so the player's are neither read nor
+// written.
+void prepareScreen(const QTemporaryDir& folder) {
+    qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toLocal8Bit());
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
+    const QString config = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(R"({"screens": [{"name": "laptop", "width": 1366, "height": 768}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string command = kelmo::bench::commandLine(argc, argv);
+    const QTemporaryDir folder;
+    prepareScreen(folder);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     try {

@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: MIT
 // A move through the key handler (rule, grid, counters, sound trigger and its tiles drawn) against
-// drawing the same tiles alone. Maze 1 is a corridor: the man has a free cell on his left and a
-// box on his right with a long run of floor beyond it.
+// drawing the same tiles alone; and a push as it reaches the screen through the scaled view. Maze 1
+// is a corridor: the man has a free cell on his left and a box on his right with a long run of
+// floor beyond it.
 #include "support/bench_game.h"
+
+// own
+#include "view/scaled_view.h"
 
 // Google Benchmark
 #include <benchmark/benchmark.h>
+
+// Qt
+#include <QCoreApplication>
+#include <QEvent>
 
 // std
 #include <cstdint>
@@ -104,7 +112,81 @@ void BM_StepFloor(benchmark::State& state) {
     }
 }
 
+// Counts the paints of the view that shows the client area scaled, so that a figure is known to
+// hold one paint for every move.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* viewport) : viewport_(viewport) {
+        viewport->installEventFilter(this);
+    }
+    ~PaintCount() override { viewport_->removeEventFilter(this); }
+    std::int64_t paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    QWidget* viewport_;
+};
+
+// What reaches the player's screen after a push: the view paints the push's three cells (the man's
+// old cell, his new one and the box's), scaled, at once rather than at the next screen refresh.
+void paintPush(TKelmo& window, int firstColumn, int row) {
+    const GameState& game = window.Game;
+    const QRectF cells(game.BoardLeft + firstColumn * game.TileWidth,
+                       game.BoardTop + row * game.TileHeight, 3 * game.TileWidth, game.TileHeight);
+    window.View()->viewport()->repaint(window.View()->mapFromScene(cells).boundingRect());
+}
+
+void reportPaints(benchmark::State& state, const PaintCount& count) {
+    if (count.paints < static_cast<std::int64_t>(state.iterations()))
+        state.SkipWithError("the view did not paint after every move");
+}
+
+// A push as the player sees it on a laptop screen, where the client area is shown scaled down:
+// the key handler, then the view paints the push's cells.
+void BM_PushShown(benchmark::State& state) {
+    const Corridor corridor = startCorridor();
+    TKelmo& window = benchGame().window();
+    GameState& game = window.Game;
+    QCoreApplication::processEvents();
+    const PaintCount count(window.View()->viewport());
+    const std::int32_t stepsBefore = game.StepCount;
+    for (auto _ : state) {
+        rewindWhenBlocked(game, corridor);
+        std::uint16_t key = RightKey;
+        window.FormKeyDown(key, Qt::NoModifier);
+        paintPush(window, game.ManX - 1, corridor.row);
+    }
+    reportFaults(state, game.StepCount - stepsBefore);
+    reportPaints(state, count);
+    state.counters["scale"] = window.Scale();
+}
+
+// The push's three tiles drawn directly, then the same paint of the same cells.
+void BM_PushShownFloor(benchmark::State& state) {
+    const Corridor corridor = startCorridor();
+    TKelmo& window = benchGame().window();
+    QCoreApplication::processEvents();
+    const PaintCount count(window.View()->viewport());
+    int man = corridor.start;
+    for (auto _ : state) {
+        if (man + 1 >= corridor.lastBox) man = corridor.start;
+        window.DrawCell(window.Images[BoxImage], man + 2, corridor.row);
+        window.DrawCell(window.FloorImage, man, corridor.row);
+        window.DrawCell(window.Images[ManRightImage], man + 1, corridor.row);
+        paintPush(window, man, corridor.row);
+        ++man;
+    }
+    reportPaints(state, count);
+}
+
 BENCHMARK(BM_Push)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PushShown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PushShownFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PushFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Step)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepFloor)->Unit(benchmark::kMicrosecond);
