@@ -455,5 +455,33 @@
         <translation>Replaying the best solution of maze %1 (%2 steps · %3 pushes)
 A key or a click ends it</translation>
     </message>
+    <message>
+        <source>残り %1 歩で解けます</source>
+        <translation>Solvable in %1 more steps</translation>
+    </message>
+    <message>
+        <source>この先は制限内に解けません</source>
+        <translation>Cannot be solved within the limit from here</translation>
+    </message>
+    <message>
+        <source>制限内に解ける手順は見つかりません（見つかった手順は %1 歩）</source>
+        <translation>No solution within the limit found (the one found takes %1 steps)</translation>
+    </message>
+    <message>
+        <source>解けません（行き詰まり）</source>
+        <translation>Cannot be solved (dead end)</translation>
+    </message>
+    <message>
+        <source>時間内に答えが見つかりませんでした</source>
+        <translation>No answer found in time</translation>
+    </message>
+    <message>
+        <source>ヒントを探しています…</source>
+        <translation>Looking for a hint…</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <translation>Hint</translation>
+    </message>
 </context>
 </TS>

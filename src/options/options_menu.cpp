@@ -42,6 +42,7 @@ const OptionsMenuRow OptionsMenuRows[] = {
     Separator(),
     Command(QT_TRANSLATE_NOOP("Kelmo", "一手戻す"), "Ctrl+Z; Backspace", &TKelmo::UndoClick),
     Command(QT_TRANSLATE_NOOP("Kelmo", "一手進める"), "Ctrl+Y; Ctrl+Shift+Z", &TKelmo::RedoClick),
+    Command(QT_TRANSLATE_NOOP("Kelmo", "ヒント"), "H", &TKelmo::HintClick),
     Separator(),
     Command(QT_TRANSLATE_NOOP("Kelmo", "やり直し"), "F2; Ctrl+R", &TKelmo::BitInitClick),
     Command(QT_TRANSLATE_NOOP("Kelmo", "前の迷路"), "PgUp", &TKelmo::PreviousMazeClick),

@@ -57,6 +57,7 @@ QColor TCanvas::Pixel(int x, int y) const {
 
 void TCanvas::changed(const QRect& rect) {
     if (onChanged) onChanged(rect);
+    if (onDrawn) onDrawn();
 }
 
 } // namespace kelmo

@@ -38,6 +38,8 @@ public:
 
     // Called with each touched rectangle so that the window repaints it.
     std::function<void(const QRect&)> onChanged;
+    // Called after each drawing, for what stands over the board and ends when it changes.
+    std::function<void()> onDrawn;
 
 private:
     void changed(const QRect& rect);

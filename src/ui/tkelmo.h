@@ -7,6 +7,7 @@
 // own
 #include "core/game_state.h"
 #include "display/outside_walls.h"
+#include "hint/game_hint.h"
 #include "options/options_menu.h"
 #include "options/options_store.h"
 #include "history/move_history.h"
@@ -121,6 +122,11 @@ public:
     // The player's own choices, and the seventh menu "オプション" that offers them.
     OptionsStore Options;
     std::unique_ptr<TOptionsMenu> OptionMenu;
+
+    // The hint: the next push of a solution from the current position, found off the window's
+    // thread.
+    std::unique_ptr<GameHint> Hint;
+    void HintClick() { Hint->Request(); }
 
     // Start-up and shutdown
     void FormCreate();

@@ -71,6 +71,7 @@ void TKelmo::BuildLayout() {
     BuildMenus();
     BindEvents();
     Note = new CompletionNote(Client());
+    Hint = std::make_unique<GameHint>(*this);
 }
 
 void TKelmo::BuildSidePanel() {

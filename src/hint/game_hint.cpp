@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+#include "hint/game_hint.h"
+
+// own
+#include "ui/tkelmo.h"
+
+// Qt
+#include <QEvent>
+
+namespace kelmo {
+namespace {
+
+// The message stands in the strip above the board, clear of the maze.
+constexpr int MessageLeft = 32, MessageTop = 3;
+
+} // namespace
+
+GameHint::GameHint(TKelmo& window)
+    : window_(window), mark_(new HintMark(window.Client())), message_(new QLabel(window.Client())) {
+    message_->setObjectName(QStringLiteral("HintMessage"));
+    message_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    message_->setFocusPolicy(Qt::NoFocus);
+    message_->setStyleSheet(QStringLiteral("QLabel { background: rgb(255, 255, 225); color: black; "
+                                           "border: 1px solid rgb(64, 64, 64); padding: 2px 8px; "
+                                           "font-size: 14px; }"));
+    message_->hide();
+    search_.OnAnswer = [this](const HintPosition& from, const LevelSolution& solution) {
+        answered(from, solution);
+    };
+    window_.Canvas.onDrawn = [this] { boardDrawn(); };
+    window_.installEventFilter(this);
+}
+
+GameHint::~GameHint() {
+    window_.removeEventFilter(this);
+    window_.Canvas.onDrawn = nullptr;
+}
+
+void GameHint::SetSolve(HintSearch::Solve solve) {
+    clear();
+    search_.SetSolve(std::move(solve));
+}
+
+bool GameHint::available() const {
+    const GameState& game = window_.Game;
+    return window_.StartupComplete() && game.PlayActive && game.EditArmed == 0 &&
+           game.FirstTickDone != 0 &&
+           holdsMan(game.MazeGrid.valueOr(game.ManX, game.ManY, CellCode::Wall));
+}
+
+void GameHint::Request() {
+    if (!available() || search_.Running()) return;
+    clear();
+    search_.Start(hintPositionOf(window_.Game));
+    showMessage(hintSearchingMessage());
+}
+
+void GameHint::answered(const HintPosition& from, const LevelSolution& solution) {
+    clear();
+    const GameState& game = window_.Game;
+    if (!available() || !samePosition(from, hintPositionOf(game))) return;
+    const std::optional<int> stepsLeft =
+        game.Unlimited ? std::nullopt : std::optional<int>(game.StepLimit - game.StepCount);
+    const HintAdvice advice = adviceFor(from, solution, stepsLeft);
+    solution_ = solution;
+    if (advice.push)
+        mark_->Show(*advice.push, game.BoardLeft, game.BoardTop, game.TileWidth, game.TileHeight);
+    showMessage(hintMessage(advice));
+}
+
+void GameHint::boardDrawn() {
+    search_.Cancel();
+    clear();
+}
+
+void GameHint::showMessage(const QString& text) {
+    message_->setText(text);
+    message_->adjustSize();
+    message_->move(MessageLeft, MessageTop);
+    message_->show();
+    message_->raise();
+}
+
+void GameHint::clear() {
+    mark_->hide();
+    message_->hide();
+}
+
+bool GameHint::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Close) {
+        search_.Cancel();
+        clear();
+    }
+    return false;
+}
+
+} // namespace kelmo

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#include "hint/hint_search.h"
+
+namespace kelmo {
+
+LevelSolution HintSearch::solveWithinBound(const HintPosition& from,
+                                           const std::atomic<bool>& cancel) {
+    return solvePosition(from.grid, from.width, from.height, from.manX, from.manY, HintSeconds,
+                         cancel);
+}
+
+HintSearch::HintSearch(Solve solve) : solve_(std::move(solve)) {}
+
+HintSearch::~HintSearch() {
+    stop();
+    // Qt drops an answer still queued for this object when it is destroyed.
+}
+
+void HintSearch::stop() {
+    Cancel();
+    if (thread_.joinable()) thread_.join();
+}
+
+void HintSearch::SetSolve(Solve solve) {
+    stop();
+    solve_ = std::move(solve);
+}
+
+bool HintSearch::Start(const HintPosition& from) {
+    if (Running()) return false;
+    // The previous search has answered or was cancelled: its thread ends at once or very soon.
+    if (thread_.joinable()) thread_.join();
+    auto job = std::make_shared<Job>();
+    job->from = from;
+    job_ = job;
+    thread_ = std::thread([this, job] {
+        LevelSolution solution;
+        try {
+            solution = solve_(job->from, job->cancel);
+        } catch (...) {
+            // A position the solver refuses gets no answer, like one it cannot finish in time.
+            solution = LevelSolution{};
+        }
+        QMetaObject::invokeMethod(
+            this, [this, job, solution] { answered(job, solution); }, Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void HintSearch::Cancel() {
+    if (job_) job_->cancel = true;
+    job_.reset();
+}
+
+void HintSearch::answered(const std::shared_ptr<Job>& job, const LevelSolution& solution) {
+    if (job != job_) return; // cancelled meanwhile
+    job_.reset();
+    if (OnAnswer) OnAnswer(job->from, solution);
+}
+
+} // namespace kelmo
