@@ -95,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                  twoStepsTaken},
         Shortcut{"CtrlShiftZ", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "一手進める",
                  twoStepsThenBack, twoStepsTaken},
+        Shortcut{"H", Qt::Key_H, Qt::NoModifier, "ヒント", moved,
+                 [](GameWindow& w) { EXPECT_TRUE(w->Hint->Message().isVisible()); }},
         Shortcut{"F2", Qt::Key_F2, Qt::NoModifier, "やり直し", moved, restarted},
         Shortcut{"CtrlR", Qt::Key_R, Qt::ControlModifier, "やり直し", moved, restarted},
         Shortcut{"PageUp", Qt::Key_PageUp, Qt::NoModifier, "前の迷路", nullptr,

@@ -11,7 +11,8 @@
 # of the stored position wins the maze, shows the completion picture and lowers the limit in
 # data/M1.mzf; "キャラクタ" → "ネコ" redraws in the cat theme; the maze up-down opens maze 2;
 # "終了" writes data/S.txt and ends the game. Beside the documented game: moves taken back with
-# Ctrl+Z and made again with Ctrl+Y before "記録", and a click that walks the man in maze 2.
+# Ctrl+Z and made again with Ctrl+Y before "記録", the key H marking the next push of a box
+# until the next step, and a click that walks the man in maze 2.
 # The scenario runs on a 1920 × 1200 screen, where the window shows at scale 1. Then the game
 # starts again on a 1366 × 768 screen and on 1920 × 1080 at a desktop scale factor of 1.5: the
 # window fits, the board is drawn at the shown scale, and clicks land where the player sees them.
@@ -381,6 +382,36 @@ choose_with_keys() {
     log "the chooser chose maze $number with the keys: $*"
 }
 
+# ---- the hint ------------------------------------------------------------------------------
+
+readonly HintColour='255,210,0' # the bright line of the hint's mark (HintMark::Colour)
+
+# hint_shares: for each board tile "column row share": how much of the tile shows the mark's
+# colour, 0 .. 255.
+hint_shares() {
+    local mark="rgb($HintColour)"
+    convert "$shot[$((W * Tile))x$((H * Tile))+$((origin_x + BoardLeft))+$((origin_y + BoardTop))]" \
+        +repage -fuzz 6% -fill black +opaque "$mark" -fill white -opaque "$mark" \
+        -colorspace gray -scale "${W}x${H}!" -depth 8 txt:- |
+        awk -F'[:,() ]+' 'NR > 1 { print $1, $2, $3 }'
+}
+
+# hint_marked: the mark shows, its frame round a box. The framed tile is the one the mark covers
+# most (the arrow covers less of the next one); sets marked_x and marked_y.
+marked_x=0 marked_y=0
+hint_marked() {
+    local x y share
+    read -r x y share < <(hint_shares | sort -k3,3n | tail -n1)
+    [ "$share" -ge 40 ] || return 1
+    case $(cell "$x" "$y") in 2 | 8) ;; *) fail "the hint frames cell ($x, $y), which holds no box" ;; esac
+    marked_x=$x marked_y=$y
+}
+no_hint_mark() {
+    local share
+    share=$(hint_shares | sort -k3,3n | tail -n1 | cut -d' ' -f3)
+    [ "$share" -lt 10 ]
+}
+
 # ---- the scenario --------------------------------------------------------------------------
 
 log "play folder: fresh copy of $template"
@@ -465,10 +496,19 @@ wait_for "$StepDeadline" "記録 writes the position into data/M1.mzf" position_
 stored=$(tr -d '\r' <"$play/data/M1.mzf")
 log "記録 stored the position"
 
+# 3a. H: the hint frames a box over the board, and changes no file.
+no_hint_mark || fail "a hint's colour shows on the board before any hint"
+focus_game
+xdotool key h
+wait_for "$StepDeadline" "the hint's mark round a box" hint_marked
+[ "$(tr -d '\r' <"$play/data/M1.mzf")" = "$stored" ] || fail "the hint changed data/M1.mzf"
+log "the hint marks the box at ($marked_x, $marked_y)"
+
 # 4. One more step, then "やり直し" starts again from the stored position, the man drawn facing
 # left.
 finish_steps=$(solution "$play/data/M1.mzf")
 play "${finish_steps:0:1}" 1
+wait_for "$StepDeadline" "the hint's mark gone after a step" no_hint_mark
 click_client $((PanelLeft + 8 + 40 + 40)) $((232 + 296 + 20))
 load_model "$play/data/M1.mzf"
 render_model "$expected_board"
