@@ -483,5 +483,9 @@ A key or a click ends it</translation>
         <source>ヒント</source>
         <translation>Hint</translation>
     </message>
+    <message>
+        <source>プレイ フォルダではありません: %1 (data、Bmp、音源 のどれもありません。kelmo-launcher で始めてください)</source>
+        <translation>Not a play folder: %1 (it has none of data, Bmp, 音源; start the game with kelmo-launcher)</translation>
+    </message>
 </context>
 </TS>

@@ -7,8 +7,6 @@
 
 // Qt
 #include <QFont>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QMessageBox>
 
 // std
@@ -34,10 +32,7 @@ TApplication::TApplication(int& argc, char** argv) : app_(argc, argv) {
     running = this;
     substituteFonts();
     // The file dialogs and the error box's button speak the game's language.
-    static QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTranslator);
+    InstallQtTranslations();
 }
 
 TApplication::~TApplication() {

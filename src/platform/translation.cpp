@@ -9,6 +9,8 @@
 // Qt
 #include <QAction>
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -44,6 +46,9 @@ const char* const ErrorTexts[] = {
     QT_TRANSLATE_NOOP("Kelmo", "迷路の幅 %1 は大きすぎます (上限 %2)"),
     QT_TRANSLATE_NOOP("Kelmo", "迷路の高さ %1 は大きすぎます (上限 %2)"),
     QT_TRANSLATE_NOOP("Kelmo", "迷路の大きさ %1 × %2 は大きすぎます (上限 %3)"),
+    QT_TRANSLATE_NOOP("Kelmo",
+                      "プレイ フォルダではありません: %1 (data、Bmp、音源 のどれもありません。"
+                      "kelmo-launcher で始めてください)"),
 };
 
 // The error text as a pattern that captures its varying parts.
@@ -62,6 +67,26 @@ QTranslator& english() {
         return loaded;
     }();
     return *translator;
+}
+
+// Qt's own texts (the buttons of message boxes, the file dialogs) in Japanese, from the
+// translations Qt ships. English needs none: it is what Qt is written in.
+QTranslator& qtJapanese() {
+    static QTranslator* translator = [] {
+        auto* loaded = new QTranslator(QCoreApplication::instance());
+        if (!loaded->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            qWarning("kelmo: Qt's Japanese translation is missing; its own buttons stay English");
+        return loaded;
+    }();
+    return *translator;
+}
+
+void showQtOwnTexts() {
+    if (chosen == Language::Japanese)
+        QCoreApplication::installTranslator(&qtJapanese());
+    else
+        QCoreApplication::removeTranslator(&qtJapanese());
 }
 
 // Menus show "&" as written, not as an accelerator mark.
@@ -88,6 +113,11 @@ void SetLanguage(Language language) {
     else
         QCoreApplication::removeTranslator(&english());
     chosen = language;
+    showQtOwnTexts();
+}
+
+void InstallQtTranslations() {
+    showQtOwnTexts();
 }
 
 Language CurrentLanguage() {

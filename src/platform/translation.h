@@ -35,6 +35,10 @@ QString LanguageCode(Language language);
 void SetLanguage(Language language);
 Language CurrentLanguage();
 
+// Shows Qt's own texts (message box buttons, file dialogs) in the language chosen; the
+// application calls it once it exists, and every later change of language follows it.
+void InstallQtTranslations();
+
 // The source text in the language chosen; itself when it has no translation.
 QString Translated(const QString& source);
 QString Translated(const char* source);

@@ -7,6 +7,7 @@
 #include "files/game_paths.h"
 #include "language/language_choice.h"
 #include "platform/application.h"
+#include "platform/translation.h"
 #include "ui/tkelmo.h"
 
 // Qt
@@ -74,7 +75,8 @@ int main(int argc, char** argv) {
     application.Title = QStringLiteral("Kelmo");
     kelmo::SetLanguage(language.value_or(kelmo::RememberedLanguage(kelmo::OptionsStore())));
     if (const auto problem = notAPlayFolder(QDir::currentPath().toStdString())) {
-        std::fprintf(stderr, "kelmo: %s\n", problem->c_str());
+        const QString said = kelmo::TranslatedMessage(QString::fromStdString(*problem));
+        std::fprintf(stderr, "kelmo: %s\n", said.toLocal8Bit().constData());
         application.showError(*problem);
         return 1;
     }

@@ -45,6 +45,10 @@ TEST_F(ErrorTexts, EachFormKeepsItsVaryingParts) {
         {"迷路の幅 30 は大きすぎます (上限 27)", "The maze width 30 is too large (at most 27)"},
         {"迷路の大きさ 28 × 3 は大きすぎます (上限 27)",
          "The maze size 28 × 3 is too large (at most 27)"},
+        {"プレイ フォルダではありません: /tmp (data、Bmp、音源 のどれもありません。kelmo-launcher "
+         "で始めてください)",
+         "Not a play folder: /tmp (it has none of data, Bmp, 音源; start the game with "
+         "kelmo-launcher)"},
         {"an error of no known form", "an error of no known form"},
     };
     for (const Case& c : cases)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 // Qt
+#include <QCoreApplication>
 #include <QRect>
 
 // std
@@ -32,6 +33,11 @@ TMenuItem* japanese(TKelmo& window) {
 }
 TMenuItem* english(TKelmo& window) {
     return window.OptionMenu->Item(QStringLiteral("English"));
+}
+
+// A button of Qt's own message boxes and file dialogs, as they show it now.
+QString qtButton() {
+    return QCoreApplication::translate("QPlatformTheme", "Cancel");
 }
 
 std::map<const QWidget*, QRect> layoutOf(TKelmo& window) {
@@ -62,12 +68,14 @@ TEST_F(LanguageChoice, EnglishTakesEffectAtOnceAndJapaneseComesBack) {
     EXPECT_FALSE(japanese(*window)->Action()->isChecked());
     EXPECT_EQ(window->windowTitle(), caption) << "the window caption stays as the game writes it";
     EXPECT_EQ(layoutOf(*window), places) << "no control moves or changes size";
+    EXPECT_EQ(qtButton(), QStringLiteral("Cancel")) << "Qt's own buttons speak English too";
 
     japanese(*window)->Click();
     EXPECT_EQ(window->BitInit->Caption(), QStringLiteral("やり直し"));
     EXPECT_EQ(window->K1->Caption(), QStringLiteral("ファイル関連"));
     EXPECT_EQ(window->N6->Caption(), QStringLiteral("ミルテちゃんのテーマ"));
     EXPECT_TRUE(japanese(*window)->Action()->isChecked());
+    EXPECT_EQ(qtButton(), QStringLiteral("キャンセル"));
 }
 
 TEST_F(LanguageChoice, TheChoiceIsRememberedForThePlayer) {
