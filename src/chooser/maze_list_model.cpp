@@ -74,6 +74,10 @@ QVariant MazeListModel::data(const QModelIndex& index, int role) const {
         // Asked only for rows being painted: this is where drawing is started.
         return catalogue_.thumbnail(*maze, theme_, pictures_).value_or(placeholder_);
     }
+    case Qt::SizeHintRole:
+        // Every card holds three lines under its picture, also while its maze is still being
+        // read (the view sizes every card like the first one it measures).
+        return QSize(ThumbnailSize.width() + 16, ThumbnailSize.height() + 60);
     case NumberRole:
         return row + 1;
     case SolvedRole: {

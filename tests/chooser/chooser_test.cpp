@@ -63,6 +63,17 @@ TEST(Chooser, ListsEveryMazeWithItsFiguresAndTheBest) {
     EXPECT_TRUE(chooser.replayButton()->isEnabled());
 }
 
+TEST(Chooser, EveryCardHasRoomForItsThreeLines) {
+    GameWindow window(threeMazeFolder);
+    solveFirst(window);
+    ChooserDialog& chooser = openChooser(window);
+    const QListView& list = *chooser.list();
+    const int textHeight =
+        list.visualRect(list.model()->index(0, 0)).height() - list.iconSize().height();
+    EXPECT_GE(textHeight, 3 * list.fontMetrics().lineSpacing())
+        << "a card sized while its maze was still being read keeps room for its figures";
+}
+
 TEST(Chooser, ThumbnailsShowTheMazeInTheThemesPictures) {
     GameWindow window(threeMazeFolder);
     solveFirst(window);
