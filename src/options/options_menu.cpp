@@ -45,6 +45,7 @@ const OptionsMenuRow OptionsMenuRows[] = {
     Command(QT_TRANSLATE_NOOP("Kelmo", "ヒント"), "H", &TKelmo::HintClick),
     Separator(),
     Command(QT_TRANSLATE_NOOP("Kelmo", "やり直し"), "F2; Ctrl+R", &TKelmo::BitInitClick),
+    Command(QT_TRANSLATE_NOOP("Kelmo", "迷路一覧"), "F3", &TKelmo::ChooserClick),
     Command(QT_TRANSLATE_NOOP("Kelmo", "前の迷路"), "PgUp", &TKelmo::PreviousMazeClick),
     Command(QT_TRANSLATE_NOOP("Kelmo", "次の迷路"), "PgDown", &TKelmo::NextMazeClick),
     Command(QT_TRANSLATE_NOOP("Kelmo", "この迷路を元に戻す"), "", &TKelmo::ResetMazeClick),
@@ -52,8 +53,6 @@ const OptionsMenuRow OptionsMenuRows[] = {
     // Each language is named in its own words, whatever language the menus show.
     Command(QT_TRANSLATE_NOOP("Kelmo", "日本語"), "", &TKelmo::JapaneseClick),
     Command("English", "", &TKelmo::EnglishClick),
-    Separator(),
-    Command(QT_TRANSLATE_NOOP("Kelmo", "迷路一覧"), "F3", &TKelmo::ChooserClick),
 };
 
 } // namespace
