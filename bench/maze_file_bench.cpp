@@ -6,7 +6,7 @@
 
 // own
 #include "files/game_paths.h"
-#include "platform/text_file.h"
+#include "files/text_file.h"
 
 // Google Benchmark
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 #include "files/number_text.h"
 
 // own
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 
 namespace kelmo {
 namespace {

@@ -3,8 +3,8 @@
 
 // own
 #include "files/number_text.h"
-#include "platform/run_time_error.h"
-#include "platform/text_file.h"
+#include "core/run_time_error.h"
+#include "files/text_file.h"
 
 namespace kelmo {
 namespace {

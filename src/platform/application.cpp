@@ -2,7 +2,7 @@
 #include "platform/application.h"
 
 // own
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 #include "platform/translation.h"
 
 // Qt

@@ -3,7 +3,7 @@
 
 // own
 #include "files/number_text.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 
 // GoogleTest
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // anything already there.
 // own
 #include "files/record_files.h"
-#include "platform/text_file.h"
+#include "files/text_file.h"
 #include "level_export.h"
 #include "level_import.h"
 #include "level_text.h"

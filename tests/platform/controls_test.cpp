@@ -5,7 +5,7 @@
 // own
 #include "platform/application.h"
 #include "platform/edit.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 #include "platform/time_of_day.h"
 #include "platform/up_down.h"
 

@@ -4,7 +4,7 @@
 
 // own
 #include "platform/application.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 #include "platform/step_pacer.h"
 
 // Qt

@@ -6,8 +6,8 @@
 #include "level_maze.h"
 #include "level_solver.h"
 #include "level_source.h"
+#include "files/text_file.h"
 #include "level_text.h"
-#include "platform/text_file.h"
 #include "progress_bar.h"
 #include "step_limit.h"
 

@@ -5,7 +5,7 @@
 #include "files/record_files.h"
 #include "level_maze.h"
 #include "level_text.h"
-#include "platform/text_file.h"
+#include "files/text_file.h"
 
 // std
 #include <algorithm>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 
 // std
 #include <cstdio>

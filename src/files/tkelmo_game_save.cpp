@@ -6,7 +6,7 @@
 #include "files/game_paths.h"
 #include "files/number_text.h"
 #include "files/record_files.h"
-#include "platform/text_file.h"
+#include "files/text_file.h"
 
 // std
 #include <algorithm>

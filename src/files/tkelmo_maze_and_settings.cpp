@@ -5,7 +5,7 @@
 // own
 #include "files/game_paths.h"
 #include "files/record_files.h"
-#include "platform/text_file.h"
+#include "files/text_file.h"
 
 namespace kelmo {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "platform/text_file.h"
+#include "files/text_file.h"
 
 // own
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 
 // std
 #include <algorithm>
