@@ -3,14 +3,19 @@
 
 // std
 #include <algorithm>
-#include <stdexcept>
+#include <cstdio>
+#include <cstdlib>
 
 namespace kelmo {
 
 std::int32_t& CellGrid::operator()(int column, int row) {
-    if (!contains(column, row))
-        throw std::out_of_range("cell (" + std::to_string(column) + ", " + std::to_string(row) +
-                                ") lies outside the maze grid");
+    // A fault of the game, not of its input: stop at once rather than show an error box and go
+    // on, in every build.
+    if (!contains(column, row)) {
+        std::fprintf(stderr, "kelmo: internal fault: cell (%d, %d) lies outside the maze grid\n",
+                     column, row);
+        std::abort();
+    }
     return cells_[index(column, row)];
 }
 

@@ -25,7 +25,7 @@ public:
         return column >= Lowest && column <= Highest && row >= Lowest && row <= Highest;
     }
 
-    // Throws std::out_of_range outside the storage: a fault of the caller, never silent.
+    // Outside the storage the game stops with a message: a fault of the caller, never silent.
     std::int32_t& operator()(int column, int row);
     std::int32_t operator()(int column, int row) const;
 

@@ -2,6 +2,9 @@
 #pragma once
 // The keys that move the man: the arrows and the numeric keypad's 4, 8, 6 and 2.
 
+// own
+#include "core/virtual_keys.h"
+
 // std
 #include <array>
 #include <cstdint>
@@ -15,14 +18,14 @@ struct DirectionKey {
 };
 
 inline constexpr std::array<DirectionKey, 8> DirectionKeys{{
-    {37, -1, 0, 1},  // left arrow
-    {38, 0, -1, 2},  // up arrow
-    {39, +1, 0, 3},  // right arrow
-    {40, 0, +1, 4},  // down arrow
-    {100, -1, 0, 1}, // keypad 4
-    {104, 0, -1, 2}, // keypad 8
-    {102, +1, 0, 3}, // keypad 6
-    {98, 0, +1, 4},  // keypad 2
+    {VK_LEFT, -1, 0, 1},
+    {VK_UP, 0, -1, 2},
+    {VK_RIGHT, +1, 0, 3},
+    {VK_DOWN, 0, +1, 4},
+    {VK_NUMPAD4, -1, 0, 1},
+    {VK_NUMPAD8, 0, -1, 2},
+    {VK_NUMPAD6, +1, 0, 3},
+    {VK_NUMPAD2, 0, +1, 4},
 }};
 
 constexpr const DirectionKey* directionKeyOf(std::uint16_t code) {

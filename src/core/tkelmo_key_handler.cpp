@@ -9,7 +9,6 @@
 #include "core/move_rule.h"
 #include "core/solution_replay.h"
 #include "core/wrapping.h"
-#include "files/number_text.h"
 
 namespace kelmo {
 
@@ -42,10 +41,10 @@ void TKelmo::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers) {
         DrawCell(BoxPicture(boxCell.code), boxCell.column, boxCell.row);
         Game.PushDelta = move.pushDelta;
         Game.PushCount = wrappingAdd(Game.PushCount, move.pushes);
-        lblCheck->SetCaption(QString::fromStdString(IntToStr(Game.StoredCount)));
+        lblCheck->SetCaption(Game.StoredCount);
         if (move.storedDelta != 0) {
             Game.StoredCount += move.storedDelta;
-            lblCheck->SetCaption(QString::fromStdString(IntToStr(Game.StoredCount)));
+            lblCheck->SetCaption(Game.StoredCount);
         }
         break;
     }
@@ -56,7 +55,7 @@ void TKelmo::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers) {
     Game.ManY = move.manY;
     Progress.moveMade(moveLetter(direction->dx, direction->dy, move.pushes > 0));
     Game.StepCount = wrappingAdd(Game.StepCount, 1);
-    Edtstep->SetText(QString::fromStdString(IntToStr(Game.StepCount)));
+    Edtstep->SetText(Game.StepCount);
     if (Game.StepCount > Game.StepLimit && !Game.Unlimited) {
         GameOver();
         return;

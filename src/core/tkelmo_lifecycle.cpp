@@ -4,6 +4,7 @@
 #include "ui/tkelmo.h"
 
 // own
+#include "core/board_geometry.h"
 #include "files/number_text.h"
 #include "sound/sound_table.h"
 
@@ -11,11 +12,6 @@
 #include <QDateTime>
 
 namespace kelmo {
-namespace {
-
-constexpr int BannerLeft = 240, BannerTop = 200; // completion and game-over pictures
-
-} // namespace
 
 void TKelmo::BitInitClick() {
     History.Clear(); // moves are taken back as far as the last restart
@@ -28,20 +24,26 @@ void TKelmo::BitInitClick() {
     lblCheck->SetCaption(QStringLiteral("0"));
     UDStep->SetPosition(StrToInt(Maxstep->Text().toStdString()));
     // A different number runs the maze number handler, which restarts once more inside here.
-    edtMN->SetText(QString::fromStdString(IntToStr(Game.MazeNo)));
+    edtMN->SetText(Game.MazeNo);
     cls();
     Gamen();
     Progress.gameStarted(Game);
 }
 
-void TKelmo::Complete() {
-    if (!Game.PlayActive) return;
-    Canvas.Draw(BannerLeft, BannerTop, Images[ClearedImage]);
+// What a won and a lost game share: the banner, the music stopped, the end sound, and the game
+// marked as over.
+void TKelmo::EndGame(ImageSlot banner, int sound) {
+    Canvas.Draw(geometry::BannerLeft, geometry::BannerTop, Images[banner]);
     oto4(Game.MusicTrack);
-    oto3(WinSound);
+    oto3(sound);
     song3();
     Game.StoredCount = 0;
     Game.PlayActive = false;
+}
+
+void TKelmo::Complete() {
+    if (!Game.PlayActive) return;
+    EndGame(ClearedImage, WinSound);
     // A replay shows the completion and records nothing.
     if (Replay.active) {
         ReplayReachedEnd();
@@ -54,7 +56,7 @@ void TKelmo::Complete() {
     if (Game.StepCount < Game.StepLimit) {
         Game.StepLimit = Game.StepCount;
         // The step-limit handler runs here and already rewrites the maze file with the result.
-        Maxstep->SetText(QString::fromStdString(IntToStr(Game.StepLimit)));
+        Maxstep->SetText(Game.StepLimit);
         const std::int32_t kept = Game.StepLimit;
         MLoad();
         Game.StepLimit = kept;
@@ -70,12 +72,7 @@ void TKelmo::Complete() {
 
 void TKelmo::GameOver() {
     if (!Game.PlayActive) return;
-    Canvas.Draw(BannerLeft, BannerTop, Images[GameOverImage]);
-    oto4(Game.MusicTrack);
-    oto3(LossSound);
-    song3();
-    Game.StoredCount = 0;
-    Game.PlayActive = false;
+    EndGame(GameOverImage, LossSound);
 }
 
 void TKelmo::btnMugenClick() {

@@ -15,7 +15,7 @@ void TKelmo::UpDownMazeClick(TUpDown::Arrow) {
         return;
     }
     Game.MazeNo = p;
-    edtMN->SetText(QString::fromStdString(IntToStr(p)));
+    edtMN->SetText(p);
     BitInitClick();
 }
 
@@ -23,7 +23,7 @@ void TKelmo::edtMNChange() {
     const std::int32_t v = parseInteger(edtMN->Text().toStdString()).value_or(Game.MazeCount);
     if (v > Game.MazeCount) {
         // Runs this handler again, which then finds the highest maze.
-        edtMN->SetText(QString::fromStdString(IntToStr(Game.MazeCount)));
+        edtMN->SetText(Game.MazeCount);
         return;
     }
     UpDownMaze->SetPosition(v);
@@ -33,7 +33,7 @@ void TKelmo::edtMNChange() {
 
 void TKelmo::UDStepClick(TUpDown::Arrow) {
     Game.StepLimit = UDStep->Position();
-    Maxstep->SetText(QString::fromStdString(IntToStr(Game.StepLimit)));
+    Maxstep->SetText(Game.StepLimit);
 }
 
 void TKelmo::MaxstepChange() {

@@ -4,7 +4,7 @@
 #include "ui/tkelmo.h"
 
 // own
-#include "files/number_text.h"
+#include "core/board_geometry.h"
 #include "platform/time_of_day.h"
 
 namespace kelmo {
@@ -34,10 +34,10 @@ void TKelmo::DrawCell(const TBitmap& picture, int column, int row) {
 }
 
 void TKelmo::Gamen() {
-    Edtstep->SetText(QString::fromStdString(IntToStr(Game.StepCount)));
+    Edtstep->SetText(Game.StepCount);
     // A different limit runs the step-limit handler here, before any cell is drawn.
-    Maxstep->SetText(QString::fromStdString(IntToStr(Game.StepLimit)));
-    LblMax->SetCaption(QString::fromStdString(IntToStr(Game.MazeCount)));
+    Maxstep->SetText(Game.StepLimit);
+    LblMax->SetCaption(Game.MazeCount);
     EdtPT->SetText(TimeToStr());
     Game.PlayActive = true;
     Note->hide(); // a redraw covers the completion, and its message goes with it
@@ -61,7 +61,7 @@ void TKelmo::DrawBoard() {
 void TKelmo::cls() {
     Canvas.PenColor = colors::SkyBlue;
     Canvas.BrushColor = colors::SkyBlue;
-    Canvas.Rectangle(0, 0, 1280, 980);
+    Canvas.Rectangle(0, 0, geometry::WindowWidth, geometry::WindowHeight);
     Note->hide(); // the completion's message goes with the board it stood on
     // A win or a loss left its sound on the event channel; the theme's bump comes back.
     oto3(Game.ThemeBumpSound[Game.ThemeNo]);

@@ -9,7 +9,7 @@
 namespace kelmo {
 
 void TKelmo::BMPLoad() {
-    if (Game.ThemeNo < 1 || Game.ThemeNo > 7) return;
+    if (Game.ThemeNo < 1 || Game.ThemeNo > ThemeCount) return;
     const Theme& theme = Themes[Game.ThemeNo];
     const auto picture = [&](int index) {
         return Dir(PictureFolder + std::string(theme.pictures[index]));

@@ -5,6 +5,7 @@
 
 // own
 #include "core/cell_code.h"
+#include "core/named_colours.h"
 
 // std
 #include <array>
@@ -13,38 +14,30 @@
 
 namespace kelmo {
 
-struct Rgb {
-    std::uint8_t r, g, b;
-};
-
-inline constexpr Rgb NavyRgb{0, 0, 128}, WhiteRgb{255, 255, 255}, BlackRgb{0, 0, 0},
-    RedRgb{255, 0, 0}, GreenRgb{0, 128, 0}, BlueRgb{0, 0, 255}, FuchsiaRgb{255, 0, 255},
-    YellowRgb{255, 255, 0}, SkyBlueRgb{166, 202, 240}, GrayRgb{128, 128, 128};
-
 // The maze grid: floor navy, wall white, boxes sky blue, the man fuchsia, storage green.
 constexpr std::optional<Rgb> mazeCellColour(std::int32_t code) {
     switch (code) {
     case CellCode::Floor:
-        return NavyRgb;
+        return named::Navy;
     case CellCode::Wall:
-        return WhiteRgb;
+        return named::White;
     case CellCode::Box:
     case CellCode::BoxOnGoal:
-        return SkyBlueRgb;
+        return named::SkyBlue;
     case CellCode::Man:
     case CellCode::ManOnGoal:
-        return FuchsiaRgb;
+        return named::Fuchsia;
     case CellCode::Goal:
-        return GreenRgb;
+        return named::Green;
     default:
         return std::nullopt;
     }
 }
 
 // The character grid holds codes 10 .. 20.
-inline constexpr std::array<Rgb, 11> CharGridColours{NavyRgb,    WhiteRgb, BlackRgb,   RedRgb,
-                                                     GreenRgb,   BlueRgb,  FuchsiaRgb, YellowRgb,
-                                                     SkyBlueRgb, GrayRgb,  GreenRgb};
+inline constexpr std::array<Rgb, 11> CharGridColours{
+    named::Navy,    named::White,  named::Black,   named::Red,  named::Green, named::Blue,
+    named::Fuchsia, named::Yellow, named::SkyBlue, named::Gray, named::Green};
 
 constexpr std::optional<Rgb> charCellColour(std::int32_t code) {
     if (code < 10 || code > 20) return std::nullopt;

@@ -4,15 +4,12 @@
 // that square lies inside the grid in use.
 
 // own
+#include "core/board_geometry.h"
 #include "core/game_state.h"
-#include "editor/editor_colours.h"
-
-// Qt
-#include <QColor>
 
 namespace kelmo {
 
-inline constexpr int EditCell = 16;
+inline constexpr int EditCell = geometry::EditCell;
 
 struct EditorHit {
     int sx, sy;      // the square's top-left pixel on the client area
@@ -30,10 +27,6 @@ constexpr EditorHit editorHit(const GameState& g, int x, int y) {
                  hit.sx <= g.BoardLeft + (g.GridWidth - 1) * g.EditCellWidth &&
                  hit.sy <= g.BoardTop + (g.GridHeight - 1) * g.EditCellHeight;
     return hit;
-}
-
-inline QColor qcolor(Rgb rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
 }
 
 } // namespace kelmo

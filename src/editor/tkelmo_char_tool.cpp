@@ -5,6 +5,7 @@
 #include "ui/tkelmo.h"
 
 // own
+#include "editor/edit_tools.h"
 #include "editor/editor_colours.h"
 #include "editor/editor_hit.h"
 
@@ -15,7 +16,7 @@ namespace kelmo {
 
 void TKelmo::CharMouseDown(TMouseButton button, int x, int y) {
     const EditorHit hit = editorHit(Game, x, y);
-    if (!hit.inside && Game.EditTool != 4) return;
+    if (!hit.inside && Game.EditTool != SizeTool) return;
     const bool stored = CellGrid::contains(hit.column, hit.row);
     if (button != TMouseButton::mbLeft) {
         if (stored) Game.CharGrid(hit.column, hit.row) = 0;
@@ -33,19 +34,7 @@ void TKelmo::CharMouseDown(TMouseButton button, int x, int y) {
 
 void TKelmo::Cwaku() {
     if (Game.EditorKind != 2) return;
-    Game.EditCellWidth = EditCell;
-    Game.EditCellHeight = EditCell;
-    Canvas.PenColor = colors::Gray;
-    Canvas.BrushColor = colors::Green;
-    for (int c = 0; c < std::min(Game.GridWidth, CellGrid::MaxUsedSize); ++c)
-        for (int r = 0; r < std::min(Game.GridHeight, CellGrid::MaxUsedSize); ++r) {
-            Game.CellLeft = Game.BoardLeft + c * EditCell;
-            Game.CellTop = Game.BoardTop + r * EditCell;
-            if (const auto colour = charCellColour(Game.CharGrid(c, r)))
-                Canvas.BrushColor = qcolor(*colour);
-            Canvas.Rectangle(Game.CellLeft, Game.CellTop, Game.CellLeft + EditCell,
-                             Game.CellTop + EditCell);
-        }
+    PaintEditGrid(Game.CharGrid, charCellColour);
     Game.EditorKind = 0;
 }
 

@@ -5,8 +5,8 @@
 
 // own
 #include "core/wrapping.h"
+#include "editor/edit_tools.h"
 #include "files/game_paths.h"
-#include "files/number_text.h"
 
 namespace kelmo {
 namespace {
@@ -30,19 +30,19 @@ void TKelmo::OpenMazeEditor(int tool) {
 }
 
 void TKelmo::MazeClick() {
-    OpenMazeEditor(1);
+    OpenMazeEditor(WallTool);
 }
 void TKelmo::ItemClick() {
-    OpenMazeEditor(2);
+    OpenMazeEditor(BoxTool);
 }
 void TKelmo::ManClick() {
-    OpenMazeEditor(3);
+    OpenMazeEditor(ManTool);
 }
 void TKelmo::SizeClick() {
-    OpenMazeEditor(4);
+    OpenMazeEditor(SizeTool);
 }
 void TKelmo::BashoClick() {
-    OpenMazeEditor(6);
+    OpenMazeEditor(GoalTool);
 }
 
 void TKelmo::NewClick() {
@@ -52,7 +52,7 @@ void TKelmo::NewClick() {
     Game.NewMazePending = true;
     Game.MazeGrid.fill(16, 16, CellCode::Floor);
     Game.EditArmed = 1;
-    Game.EditTool = 1;
+    Game.EditTool = WallTool;
     cls();
     Waku();
 }
@@ -63,7 +63,7 @@ void TKelmo::NsaveClick() {
     Game.StepCount = 0;
     Game.ElapsedSeconds = 0;
     UpDownMaze->SetPosition(Game.MazeNo);
-    edtMN->SetText(QString::fromStdString(IntToStr(Game.MazeNo)));
+    edtMN->SetText(Game.MazeNo);
     MSave();
     countBoxesForPlay(*this);
     Gamen();

@@ -3,40 +3,26 @@
 #include "ui/tkelmo.h"
 
 // own
+#include "editor/edit_tools.h"
 #include "editor/editor_colours.h"
 #include "editor/editor_hit.h"
-#include "files/number_text.h"
 
 // std
 #include <algorithm>
 #include <optional>
 
 namespace kelmo {
-namespace {
-
-// The code a left press writes with each maze tool; none with the size tool or before a tool.
-std::optional<std::int32_t> toolCode(std::int32_t tool) {
-    switch (tool) {
-    case 1:
-        return CellCode::Wall;
-    case 2:
-        return CellCode::Box;
-    case 3:
-        return CellCode::Man;
-    case 6:
-        return CellCode::Goal;
-    default:
-        return std::nullopt;
-    }
-}
-
-} // namespace
 
 void TKelmo::Waku() {
     PanelEdit->show();
-    PanelEdit->SetCaption(QT_TRANSLATE_NOOP("Kelmo", "編集番号　"),
-                          QString::fromStdString(IntToStr(Game.MazeNo)));
+    PanelEdit->SetCaption(QT_TRANSLATE_NOOP("Kelmo", "編集番号　"), QString::number(Game.MazeNo));
     if (Game.EditorKind != 1) return;
+    PaintEditGrid(Game.MazeGrid, mazeCellColour);
+}
+
+// Both editing grids: squares outlined in gray, column by column, each filled with its code's
+// colour or, for a code without one, the fill colour of the square before it.
+void TKelmo::PaintEditGrid(const CellGrid& grid, std::optional<Rgb> (*colourOf)(std::int32_t)) {
     Game.EditCellWidth = EditCell;
     Game.EditCellHeight = EditCell;
     Canvas.PenColor = colors::Gray;
@@ -45,8 +31,7 @@ void TKelmo::Waku() {
         for (int r = 0; r < std::min(Game.GridHeight, CellGrid::MaxUsedSize); ++r) {
             Game.CellLeft = Game.BoardLeft + c * Game.EditCellWidth;
             Game.CellTop = Game.BoardTop + r * Game.EditCellHeight;
-            if (const auto colour = mazeCellColour(Game.MazeGrid(c, r)))
-                Canvas.BrushColor = qcolor(*colour);
+            if (const auto colour = colourOf(grid(c, r))) Canvas.BrushColor = qcolor(*colour);
             Canvas.Rectangle(Game.CellLeft, Game.CellTop, Game.CellLeft + Game.EditCellWidth,
                              Game.CellTop + Game.EditCellHeight);
         }
@@ -62,7 +47,7 @@ void TKelmo::FormMouseDown(TMouseButton button, Qt::KeyboardModifiers, int x, in
 
 void TKelmo::MazeMouseDown(TMouseButton button, int x, int y) {
     const EditorHit hit = editorHit(Game, x, y);
-    if (!hit.inside && Game.EditTool != 4) return;
+    if (!hit.inside && Game.EditTool != SizeTool) return;
     // Presses beyond the grid's storage change no cell; the size stops at what it can hold.
     const bool stored = CellGrid::contains(hit.column, hit.row);
     if (button != TMouseButton::mbLeft) {
@@ -71,14 +56,14 @@ void TKelmo::MazeMouseDown(TMouseButton button, int x, int y) {
     } else if (const auto code = toolCode(Game.EditTool)) {
         if (stored) Game.MazeGrid(hit.column, hit.row) = *code;
         Canvas.BrushColor = qcolor(*mazeCellColour(*code));
-    } else if (Game.EditTool == 4) {
+    } else if (Game.EditTool == SizeTool) {
         Game.GridWidth = std::min(hit.column, CellGrid::MaxUsedSize);
         Game.GridHeight = std::min(hit.row, CellGrid::MaxUsedSize);
         Canvas.BrushColor = colors::Red;
     }
     // With no tool the square takes the fill colour last used.
     Canvas.Rectangle(hit.sx, hit.sy, hit.sx + EditCell, hit.sy + EditCell);
-    if (Game.EditTool == 4) {
+    if (Game.EditTool == SizeTool) {
         cls();
         Waku();
     }

@@ -4,7 +4,6 @@
 
 // own
 #include "files/game_paths.h"
-#include "files/number_text.h"
 #include "files/record_files.h"
 #include "files/text_file.h"
 
@@ -14,10 +13,6 @@
 
 namespace kelmo {
 namespace {
-
-QString decimal(std::int32_t value) {
-    return QString::fromStdString(IntToStr(value));
-}
 
 // A restored or named position may have boxes in place already. Counting every box, and those on
 // a storage place as stored, makes the game won exactly when every box stands on one; the
@@ -47,10 +42,10 @@ std::optional<std::int32_t> mazeFileStepLimit(const GameState& game) {
 // change handler: a new maze number would restart the maze from its file and lose the position.
 void showGameNumbers(TKelmo& window) {
     const GameState& game = window.Game;
-    window.edtMN->SetTextSilently(decimal(game.MazeNo));
+    window.edtMN->SetTextSilently(game.MazeNo);
     window.UpDownMaze->SetPosition(game.MazeNo);
     window.UDStep->SetPosition(game.StepLimit);
-    window.lblCheck->SetCaption(decimal(game.StoredCount));
+    window.lblCheck->SetCaption(game.StoredCount);
 }
 
 } // namespace
@@ -73,7 +68,7 @@ void TKelmo::GmLDClick() {
     // into the grid, replacing the restored position, and write the file again.
     countBoxes(Game);
     if (const auto limit = mazeFileStepLimit(Game)) Game.StepLimit = *limit;
-    Maxstep->SetTextSilently(decimal(Game.StepLimit));
+    Maxstep->SetTextSilently(Game.StepLimit);
     showGameNumbers(*this);
     cls();
     Gamen();

@@ -2,6 +2,7 @@
 #include "platform/edit.h"
 
 // own
+#include "files/number_text.h"
 #include "platform/application.h"
 
 namespace kelmo {
@@ -16,6 +17,14 @@ void TEdit::SetText(const QString& value) {
     if (value == text()) return;
     setText(value);
     changed();
+}
+
+void TEdit::SetText(std::int32_t value) {
+    SetText(QString::fromStdString(IntToStr(value)));
+}
+
+void TEdit::SetTextSilently(std::int32_t value) {
+    setText(QString::fromStdString(IntToStr(value)));
 }
 
 void TEdit::changed() {

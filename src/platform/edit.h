@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 // std
+#include <cstdint>
 #include <functional>
 
 namespace kelmo {
@@ -20,9 +21,11 @@ public:
 
     QString Text() const { return text(); }
     void SetText(const QString& value);
+    void SetText(std::int32_t value); // in decimal, as the game writes numbers
     // Shows a value that the game already holds, without running OnChange: for bringing the
     // display in line after the value was set elsewhere.
     void SetTextSilently(const QString& value) { setText(value); }
+    void SetTextSilently(std::int32_t value);
 
     void SetFont(const TFont& font);
     void SetColor(const QColor& background);

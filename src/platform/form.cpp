@@ -2,6 +2,7 @@
 #include "platform/form.h"
 
 // own
+#include "core/board_geometry.h"
 #include "platform/application.h"
 #include "platform/key_codes.h"
 #include "view/scaled_view.h"
@@ -53,7 +54,7 @@ private:
 TForm::TForm() : client_(new ClientArea(this)), view_(new TScaledView(this, client_)) {
     setCentralWidget(view_);
     view_->SetBackground(colour_);
-    Canvas.EnsureSize(1280, 980);
+    Canvas.EnsureSize(geometry::WindowWidth, geometry::WindowHeight);
     Canvas.onChanged = [this](const QRect& rect) { client_->update(rect); };
     qApp->installEventFilter(this);
 }

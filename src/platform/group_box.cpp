@@ -3,6 +3,7 @@
 
 // own
 #include "platform/application.h"
+#include "platform/click_on_release.h"
 #include "platform/translation.h"
 
 // Qt
@@ -60,10 +61,7 @@ void TGroupBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void TGroupBox::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        OnClick)
-        runGuarded(OnClick);
+    clickOnRelease(*this, event, OnClick);
 }
 
 TPanel::TPanel(QWidget* parent, const QString& caption) : QWidget(parent) {

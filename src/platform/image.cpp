@@ -3,6 +3,7 @@
 
 // own
 #include "platform/application.h"
+#include "platform/click_on_release.h"
 
 // Qt
 #include <QMouseEvent>
@@ -24,10 +25,7 @@ void TImage::mousePressEvent(QMouseEvent* event) {
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        OnClick)
-        runGuarded(OnClick);
+    clickOnRelease(*this, event, OnClick);
 }
 
 } // namespace kelmo

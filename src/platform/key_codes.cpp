@@ -18,29 +18,29 @@ std::uint16_t virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
     }
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
         const int digit = qtKey - Qt::Key_0;
-        return static_cast<std::uint16_t>((modifiers & Qt::KeypadModifier) ? 96 + digit
-                                                                           : '0' + digit);
+        return static_cast<std::uint16_t>((modifiers & Qt::KeypadModifier) ? VK_NUMPAD0 + digit
+                                                                           : VK_0 + digit);
     }
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        return static_cast<std::uint16_t>('A' + (qtKey - Qt::Key_A));
+        return static_cast<std::uint16_t>(VK_A + (qtKey - Qt::Key_A));
     switch (qtKey) {
     case Qt::Key_Space:
-        return 32;
+        return VK_SPACE;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return VK_RETURN;
     case Qt::Key_Escape:
-        return 27;
+        return VK_ESCAPE;
     case Qt::Key_Tab:
-        return 9;
+        return VK_TAB;
     case Qt::Key_Backspace:
-        return 8;
+        return VK_BACK;
     case Qt::Key_Shift:
-        return 16;
+        return VK_SHIFT;
     case Qt::Key_Control:
-        return 17;
+        return VK_CONTROL;
     case Qt::Key_Alt:
-        return 18;
+        return VK_MENU;
     default:
         return 0;
     }

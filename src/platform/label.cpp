@@ -2,7 +2,9 @@
 #include "platform/label.h"
 
 // own
+#include "files/number_text.h"
 #include "platform/application.h"
+#include "platform/click_on_release.h"
 #include "platform/translation.h"
 
 // Qt
@@ -21,6 +23,10 @@ void TLabel::SetCaption(const QString& caption) {
     Retranslate();
 }
 
+void TLabel::SetCaption(std::int32_t value) {
+    SetCaption(QString::fromStdString(IntToStr(value)));
+}
+
 void TLabel::Retranslate() {
     setText(Translated(source_));
 }
@@ -37,10 +43,7 @@ void TLabel::mousePressEvent(QMouseEvent* event) {
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        OnClick)
-        runGuarded(OnClick);
+    clickOnRelease(*this, event, OnClick);
 }
 
 } // namespace kelmo

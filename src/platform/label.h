@@ -10,6 +10,7 @@
 #include <QLabel>
 
 // std
+#include <cstdint>
 #include <functional>
 
 namespace kelmo {
@@ -23,6 +24,7 @@ public:
     QString Source() const { return source_; }
     // Sets the caption's source text (platform/translation.h) and shows its translation.
     void SetCaption(const QString& caption);
+    void SetCaption(std::int32_t value); // in decimal, as the game writes numbers
     void Retranslate();
     void SetFont(const TFont& font);
 

@@ -3,6 +3,9 @@
 // Fonts and colours as the layout gives them: a font by name, character height in pixels, weight
 // and colour; colours by their red, green and blue.
 
+// own
+#include "core/named_colours.h"
+
 // Qt
 #include <QColor>
 #include <QFont>
@@ -25,19 +28,24 @@ struct TFont {
     }
 };
 
+inline QColor qcolor(Rgb rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+// The named colours as the toolkit draws them.
 namespace colors {
-inline const QColor SkyBlue{166, 202, 240};
-inline const QColor Red{255, 0, 0};
-inline const QColor Navy{0, 0, 128};
-inline const QColor Maroon{128, 0, 0};
-inline const QColor White{255, 255, 255};
-inline const QColor Black{0, 0, 0};
-inline const QColor Yellow{255, 255, 0};
-inline const QColor Fuchsia{255, 0, 255};
-inline const QColor Lime{0, 255, 0};
-inline const QColor Green{0, 128, 0};
-inline const QColor Gray{128, 128, 128};
-inline const QColor Blue{0, 0, 255};
+inline const QColor SkyBlue = qcolor(named::SkyBlue);
+inline const QColor Red = qcolor(named::Red);
+inline const QColor Navy = qcolor(named::Navy);
+inline const QColor Maroon = qcolor(named::Maroon);
+inline const QColor White = qcolor(named::White);
+inline const QColor Black = qcolor(named::Black);
+inline const QColor Yellow = qcolor(named::Yellow);
+inline const QColor Fuchsia = qcolor(named::Fuchsia);
+inline const QColor Lime = qcolor(named::Lime);
+inline const QColor Green = qcolor(named::Green);
+inline const QColor Gray = qcolor(named::Gray);
+inline const QColor Blue = qcolor(named::Blue);
 inline const QColor MenuText{0, 0, 0};   // the system's menu-text colour
 inline const QColor WindowText{0, 0, 0}; // the system's window-text colour
 } // namespace colors

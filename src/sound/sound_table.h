@@ -44,6 +44,9 @@ inline constexpr std::array<const char*, 31> SoundTable{
 
 inline constexpr int StepSound = 5;
 inline constexpr int StartupSound = 8;
+inline constexpr int StartupPushSound = 6;  // until a theme is chosen
+inline constexpr int StartupBumpSound = 11; // until the first clear of the board
+inline constexpr int StartupTrack = 24;
 inline constexpr int WinSound = 16;
 inline constexpr int LossSound = 17;
 inline constexpr int FirstTrack = 19;

@@ -6,6 +6,7 @@
 
 // own
 #include "core/game_state.h"
+#include "core/named_colours.h"
 #include "display/outside_walls.h"
 #include "hint/game_hint.h"
 #include "options/options_menu.h"
@@ -55,8 +56,9 @@ enum ImageSlot : int {
 
 class TKelmo : public TForm {
 public:
-    // Builds the layout, binds every event and runs FormCreate.
-    TKelmo();
+    // Builds the layout, binds every event and runs FormCreate. The start folder holds data/,
+    // Bmp/ and 音源/; by default it is the working folder when the window is created.
+    explicit TKelmo(std::string startFolder = {});
     ~TKelmo() override;
 
     GameState Game;
@@ -220,20 +222,8 @@ public:
     void song4() { MPly4.Play(); }
 
     // Background music
+    // Each item of the music menu plays its track (the table in sound/music_menu.h).
     void PlayMenuTrack(int index);
-    void N6Click() { PlayMenuTrack(30); }
-    void N9Click() { PlayMenuTrack(19); }
-    void N10Click() { PlayMenuTrack(20); }
-    void N7Click() { PlayMenuTrack(21); }
-    void N8Click() { PlayMenuTrack(22); }
-    void N11Click() { PlayMenuTrack(23); }
-    void N12Click() { PlayMenuTrack(24); }
-    void N13Click() { PlayMenuTrack(25); }
-    void N14Click() { PlayMenuTrack(26); }
-    void N15Click() { PlayMenuTrack(27); }
-    void N16Click() { PlayMenuTrack(28); }
-    void SoundMenuClick() { PlayMenuTrack(29); }
-    void N18Click() { PlayMenuTrack(30); }
     void AutoChangeClick();
     void DispClick();
 
@@ -313,10 +303,13 @@ private:
     void BuildMenus();
     void BindEvents();
     void Prepare(TMediaPlayer& channel, int index);
+    void EndGame(ImageSlot banner, int sound);
+    void PaintEditGrid(const CellGrid& grid, std::optional<Rgb> (*colourOf)(std::int32_t));
     void OpenMazeEditor(int tool);
     void MazeMouseDown(TMouseButton button, int x, int y);
     void CharMouseDown(TMouseButton button, int x, int y);
 
+    std::string startFolder_;
     bool startupComplete_ = false;
     bool settingsRead_ = false;            // the settings file was read at start-up
     bool redoing_ = false;                 // the move being made is a redo

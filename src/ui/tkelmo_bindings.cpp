@@ -3,6 +3,9 @@
 // "黄色いネズミ", "上書き保存") have no handler and do nothing when chosen.
 #include "ui/tkelmo.h"
 
+// own
+#include "sound/music_menu.h"
+
 namespace kelmo {
 
 void TKelmo::BindEvents() {
@@ -58,19 +61,9 @@ void TKelmo::BindEvents() {
     bind(Ana, &TKelmo::AnaClick);
     bind(N3, &TKelmo::N3Click);
 
-    bind(N6, &TKelmo::N6Click);
-    bind(N9, &TKelmo::N9Click);
-    bind(N10, &TKelmo::N10Click);
-    bind(N7, &TKelmo::N7Click);
-    bind(N8, &TKelmo::N8Click);
-    bind(N11, &TKelmo::N11Click);
-    bind(N12, &TKelmo::N12Click);
-    bind(N13, &TKelmo::N13Click);
-    bind(N14, &TKelmo::N14Click);
-    bind(N15, &TKelmo::N15Click);
-    bind(N16, &TKelmo::N16Click);
-    bind(SoundMenu, &TKelmo::SoundMenuClick);
-    bind(N18, &TKelmo::N18Click);
+    for (const MusicMenuEntry& entry : MusicMenu)
+        if (entry.track != 0)
+            (this->*entry.item)->OnClick = [this, track = entry.track] { PlayMenuTrack(track); };
 
     bind(Maze, &TKelmo::MazeClick);
     bind(Item, &TKelmo::ItemClick);

@@ -4,6 +4,7 @@
 
 // own
 #include "platform/look.h"
+#include "sound/music_menu.h"
 
 // Qt
 #include <QMenuBar>
@@ -225,21 +226,8 @@ void TKelmo::BuildMenus() {
     N3 = item(Caractor, QT_TRANSLATE_NOOP("Kelmo", "トトロ"));
 
     N2 = std::make_unique<TMenu>(bar, QT_TRANSLATE_NOOP("Kelmo", "サウンド"));
-    N6 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "ミルテちゃんのテーマ"));
-    N9 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "ノラネコのご飯"));
-    N10 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "香水瓶のテーマ"));
-    N7 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "ぽにょの約束"));
-    N8 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "カブトムシの散歩"));
-    N11 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "雨の日のカタツムリ"));
-    N12 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "クモの踊り"));
-    N13 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "ダンゴムシのバンド"));
-    N14 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "イモムシの赤ちゃん"));
-    imomusi1 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "ぽんぽん"));
-    N15 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "アリエッティの家"));
-    N16 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "やかんの船"));
-    N17 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "黄色いネズミ"));
-    SoundMenu = item(N2, QT_TRANSLATE_NOOP("Kelmo", "ガラスのおうち"));
-    N18 = item(N2, QT_TRANSLATE_NOOP("Kelmo", "ミルテちゃん"));
+    for (const MusicMenuEntry& entry : MusicMenu)
+        this->*entry.item = item(N2, entry.caption);
 
     K6 = std::make_unique<TMenu>(bar, QT_TRANSLATE_NOOP("Kelmo", "ゲーム編集"));
     Maze = item(K6, QT_TRANSLATE_NOOP("Kelmo", "迷路設計"));

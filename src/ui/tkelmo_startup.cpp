@@ -3,6 +3,7 @@
 #include "ui/tkelmo.h"
 
 // own
+#include "core/board_geometry.h"
 #include "display/theme_table.h"
 #include "files/game_paths.h"
 #include "options/option_values.h"
@@ -15,7 +16,7 @@
 
 namespace kelmo {
 
-TKelmo::TKelmo() {
+TKelmo::TKelmo(std::string startFolder) : startFolder_(std::move(startFolder)) {
     BuildLayout();
     SetStartScale(Options.Get(ZoomScale));
     // Creating the window is an event of its own: a failing step ends start-up, and the window
@@ -31,7 +32,7 @@ TKelmo::~TKelmo() {
 }
 
 void TKelmo::FormCreate() {
-    Game.StartDir = QDir::currentPath().toStdString();
+    Game.StartDir = startFolder_.empty() ? QDir::currentPath().toStdString() : startFolder_;
     // A write killed before its rename leaves its temporary file behind; no write is running now.
     removeLeftoverTemporaries(Dir(DataFolder));
     UpDownMaze->SetPosition(1);
@@ -39,30 +40,30 @@ void TKelmo::FormCreate() {
     Game.LastImageIndex = 8;
     Game.EditArmed = 0;
     Game.MazeNo = 1;
-    Game.TileWidth = 48;
-    Game.TileHeight = 48;
+    Game.TileWidth = geometry::Tile;
+    Game.TileHeight = geometry::Tile;
     Game.EditorKind = 1;
     Game.CharToolState = 0;
     Game.CharPaintCode = 0;
-    SetWidth(1280);
-    SetHeight(980);
+    SetWidth(geometry::WindowWidth);
+    SetHeight(geometry::WindowHeight);
     SetTop(8);
     SetLeft(8);
-    Game.BoardLeft = 32;
-    Game.BoardTop = 32;
+    Game.BoardLeft = geometry::BoardLeft;
+    Game.BoardTop = geometry::BoardTop;
     Sload();
     Game.NewMazePending = false;
     Game.MusicOn = true;
     Game.PlayActive = true;
     Game.ThemeNo = 4;
-    Game.ThemeCount = 7;
-    Game.MusicTrack = 24;
+    Game.ThemeCount = ThemeCount;
+    Game.MusicTrack = StartupTrack;
     Game.Unlimited = false;
     FloorImage.SetSize(Game.TileWidth, Game.TileHeight);
     for (int slot = 0; slot <= Game.LastImageIndex; ++slot)
         Images[slot].SetSize(Game.TileWidth, Game.TileHeight);
-    Images[ClearedImage].SetSize(128, 72);
-    Images[GameOverImage].SetSize(128, 72);
+    Images[ClearedImage].SetSize(geometry::BannerWidth, geometry::BannerHeight);
+    Images[GameOverImage].SetSize(geometry::BannerWidth, geometry::BannerHeight);
     ManImage = -1;
     Game.GridWidth = 15;
     Game.GridHeight = 15;
@@ -80,10 +81,9 @@ void TKelmo::FormCreate() {
         Game.SoundFiles[index] = SoundTable[index];
     oto1(StartupSound);
     song1();
-    oto2(6);
-    oto3(11);
-    Game.ThemeBumpSound = StartupBumpSounds;
-    Game.ThemePushSound = StartupPushSounds;
+    oto2(StartupPushSound);
+    oto3(StartupBumpSound);
+    fillThemeSounds(Game);
     oto4(Game.MusicTrack);
     BitInitClick();
     startupComplete_ = true;
