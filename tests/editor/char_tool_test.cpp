@@ -11,6 +11,9 @@
 // GoogleTest
 #include <gtest/gtest.h>
 
+// std
+#include <ostream>
+
 namespace kelmo::testing {
 namespace {
 
@@ -90,6 +93,10 @@ struct SwitchCase {
     std::int32_t armedAfter;
     bool indicatorAfter;
 };
+
+void PrintTo(const SwitchCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SwitchOff : public ::testing::TestWithParam<SwitchCase> {};
 

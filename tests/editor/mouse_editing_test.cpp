@@ -12,6 +12,9 @@
 // GoogleTest
 #include <gtest/gtest.h>
 
+// std
+#include <ostream>
+
 namespace kelmo::testing {
 namespace {
 
@@ -21,6 +24,10 @@ struct HitCase {
     bool inside;
     int column, row;
 };
+
+void PrintTo(const HitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class HitTest : public ::testing::TestWithParam<HitCase> {};
 
@@ -87,6 +94,10 @@ struct ToolCase {
     std::int32_t written;
     QColor painted;
 };
+
+void PrintTo(const ToolCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ToolPress : public ::testing::TestWithParam<ToolCase> {};
 

@@ -8,6 +8,9 @@
 // GoogleTest
 #include <gtest/gtest.h>
 
+// std
+#include <ostream>
+
 namespace kelmo {
 namespace {
 
@@ -15,6 +18,10 @@ struct Accepted {
     const char* text;
     std::int32_t value;
 };
+
+void PrintTo(const Accepted& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
 
 class AcceptedNumber : public ::testing::TestWithParam<Accepted> {};
 

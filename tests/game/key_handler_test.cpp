@@ -3,6 +3,7 @@
 // the end of a game.
 
 // own
+#include "core/board_geometry.h"
 #include "game_window.h"
 
 // GoogleTest
@@ -211,7 +212,8 @@ TEST(KeyHandler, TheStepPastTheLimitEndsTheGameWithoutRedrawingTheMan) {
     EXPECT_EQ(window.game().ManX, 4);
     EXPECT_FALSE(window.game().PlayActive);
     EXPECT_EQ(window.tileColour(3, 3), manTile) << "the man stays drawn on his old tile";
-    EXPECT_EQ(window.pixel(240 + 60, 200 + 30), PlayFolder::pictureColour("\\Bad.bmp"));
+    EXPECT_EQ(window.pixel(geometry::BannerLeft + 60, geometry::BannerTop + 30),
+              PlayFolder::pictureColour("\\Bad.bmp"));
     EXPECT_EQ(window->MPly3.OpenedFile(), window.folder().file("音源/Loslevel.wav"));
 
     // Later keys still move the man in the grid, and the game over does not repeat.

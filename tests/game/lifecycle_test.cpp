@@ -2,6 +2,7 @@
 // Restart, completion with its recorded result, and game over.
 
 // own
+#include "core/board_geometry.h"
 #include "game_window.h"
 
 // GoogleTest
@@ -41,7 +42,8 @@ TEST_P(Completion, RecordsOnlyAResultBelowTheLimit) {
     if (c.unlimited) window->btnMugen->click();
     window.keys("rrr");
     EXPECT_FALSE(window.game().PlayActive);
-    EXPECT_EQ(window.pixel(240 + 64, 200 + 36), PlayFolder::pictureColour("\\Champ.bmp"));
+    EXPECT_EQ(window.pixel(geometry::BannerLeft + 64, geometry::BannerTop + 36),
+              PlayFolder::pictureColour("\\Champ.bmp"));
     EXPECT_EQ(window->MPly3.OpenedFile(), window.folder().file("音源/Joycrowd.wav"));
     EXPECT_EQ(window->MPly4.Mode(), TMPModes::mpStopped) << "the music is prepared, not played";
     EXPECT_EQ(window.folder().readNumbers("data/M1.mzf"), mazeRecord(OnePush, c.fileLimitAfter, 1))

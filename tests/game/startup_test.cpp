@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 // std
+#include <ostream>
 #include <filesystem>
 
 namespace kelmo::testing {
@@ -135,6 +136,10 @@ struct ExitCase {
     std::function<void(TKelmo&)> leave;
 };
 
+void PrintTo(const ExitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ExitCommand : public ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(ExitCommand, WritesTheSettingsAndCloses) {
@@ -244,6 +249,10 @@ struct BrokenStart {
     const char* firstError;
 };
 
+void PrintTo(const BrokenStart& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BrokenStartup : public ::testing::TestWithParam<BrokenStart> {};
 
 TEST_P(BrokenStartup, ShowsTheErrorAndLeavesASafeWindow) {
@@ -275,6 +284,7 @@ TEST_P(BrokenStartup, ShowsTheErrorAndLeavesASafeWindow) {
     window->UDStep->Press(TUpDown::Arrow::Next);
     window.tick();
     window->Exit1->Click();
+    window.errors.allowAll();
     if (std::string(GetParam().name) == "SettingsMissing") {
         EXPECT_FALSE(window.folder().exists("data/S.txt")) << "unread settings stay unwritten";
     }

@@ -3,26 +3,104 @@
 // theme whose picture is missing.
 
 // own
-#include "display/theme_table.h"
 #include "game_window.h"
-#include "sound/sound_table.h"
 
 // GoogleTest
 #include <gtest/gtest.h>
+
+// std
+#include <array>
+#include <ostream>
 
 namespace kelmo::testing {
 namespace {
 
 const std::vector<std::string> Room = {"######", "#@$.##", "#    #", "######"};
 
-std::string soundFile(GameWindow& window, int index) {
-    return window.folder().file(std::string("音源/") + (SoundTable[index] + 1));
+std::string soundFile(GameWindow& window, const char* name) {
+    return window.folder().file(std::string("音源/") + name);
 }
 
-class ThemeCommand : public ::testing::TestWithParam<int> {};
+// Each theme as the game documents it, written out here rather than read from the game's table,
+// so that a mistake in that table shows.
+struct DocumentedTheme {
+    int number;
+    const char* command;
+    std::array<const char*, 11> pictures; // Images 0 .. 8, floor, side panel
+    const char* music;
+    const char* pushSound;
+    const char* bumpSound;
+};
+
+void PrintTo(const DocumentedTheme& theme, std::ostream* out) {
+    *out << "theme " << theme.number << " " << theme.command;
+}
+
+const DocumentedTheme DocumentedThemes[] = {
+    {1,
+     "Boys",
+     {"Champ.bmp", "Lme.bmp", "Ume.bmp", "Rme.bmp", "Dme.bmp", "ice.bmp", "ni.bmp", "PL.bmp",
+      "Bad.bmp", "back.bmp", "Purikyua.bmp"},
+     "Dd95001.mid",
+     "Kutuoto.wav",
+     "A!awo!.wav"},
+    {2,
+     "Neko",
+     {"Champ.bmp", "CatLeft.bmp", "CatUp.bmp", "CatRight.bmp", "CatDown.bmp", "FishBone.bmp",
+      "FishCan.bmp", "GLocate.bmp", "Bad.bmp", "GBack.bmp", "neko.bmp"},
+     "Aboumwin.mid",
+     "Katari.wav",
+     "Fa.wav"},
+    {3,
+     "Lady",
+     {"Champ.bmp", "BacL.bmp", "BacU.bmp", "BacR.bmp", "BacD.bmp", "Fusm.bmp", "Tans.bmp", "RL.bmp",
+      "Bad.bmp", "RB.bmp", "Purikyua.bmp"},
+     "Tim_bluz.mid",
+     "Slepp.wav",
+     "Ahh!.wav"},
+    {4,
+     "Eruza",
+     {"Champ.bmp", "ErzaL.bmp", "ErzaU.bmp", "ErzaR.bmp", "ErzaD.bmp", "mominoki.bmp", "yuki.bmp",
+      "Pl.bmp", "Bad.bmp", "Back.bmp", "AnaYuki.bmp"},
+     "Tim_Clas.mid",
+     "Usatik.wav",
+     "Ahh!.wav"},
+    {5,
+     "Santa",
+     {"Champ.bmp", "SantaL.bmp", "SantaU.bmp", "SantaR.bmp", "SantaD.bmp", "House.bmp",
+      "present.bmp", "PL.bmp", "Bad.bmp", "Back.bmp", "neko.bmp"},
+     "Tim_cruz.mid",
+     "Gata.wav",
+     "MenAh!.wav"},
+    {6,
+     "Ana",
+     {"Champ.bmp", "AnaL.bmp", "AnaU.bmp", "AnaR.bmp", "AnaD.bmp", "AnaTokei.bmp",
+      "Anakakigori.bmp", "AnaLocate.bmp", "Bad.bmp", "AnaBack.bmp", "AnaGirl.bmp"},
+     "Turnmwin.mid",
+     "clang.wav",
+     "Ahh!.wav"},
+    {7,
+     "N3",
+     {"Champ.bmp", "MeiL.bmp", "MeiU.bmp", "MeiR.bmp", "MeiD.bmp", "Totoro.bmp", "Makrokrosuke.bmp",
+      "GreenLocate.bmp", "Bad.bmp", "BackGreen.bmp", "nekoBas.bmp"},
+     "Agari.mid",
+     "Usatik.wav",
+     "Fa.wav"},
+};
+
+QColor colourOf(const char* picture) {
+    return PlayFolder::pictureColour(std::string("\\") + picture);
+}
+
+// The picture a slot holds, told by its solid fixture colour.
+QColor slotColour(const TBitmap& bitmap) {
+    return QColor(bitmap.image().pixel(0, 0));
+}
+
+class ThemeCommand : public ::testing::TestWithParam<DocumentedTheme> {};
 
 TEST_P(ThemeCommand, LoadsPicturesSoundsAndMusic) {
-    const int theme = GetParam();
+    const DocumentedTheme& theme = GetParam();
     GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); });
     window.tick();
     window.key(Qt::Key_Left); // bump: the man turns
@@ -34,28 +112,57 @@ TEST_P(ThemeCommand, LoadsPicturesSoundsAndMusic) {
                           window->Santa.get(),
                           window->Ana.get(),
                           window->N3.get()};
-    items[theme]->Click();
-    const Theme& row = Themes[theme];
-    EXPECT_EQ(window.game().ThemeNo, theme);
-    EXPECT_EQ(window.tileColour(0, 0), PlayFolder::pictureColour(row.pictures[WallImage]));
-    EXPECT_EQ(window.tileColour(1, 1), PlayFolder::pictureColour(row.pictures[ManLeftImage]))
+    items[theme.number]->Click();
+    EXPECT_EQ(window.game().ThemeNo, theme.number);
+    for (int slot = 0; slot <= GameOverImage; ++slot)
+        EXPECT_EQ(slotColour(window->Images[slot]), colourOf(theme.pictures[slot]))
+            << "slot " << slot << " should hold " << theme.pictures[slot];
+    EXPECT_EQ(slotColour(window->FloorImage), colourOf(theme.pictures[9])) << theme.pictures[9];
+    EXPECT_EQ(QColor(window->ImgT->Picture.image().pixel(0, 0)), colourOf(theme.pictures[10]))
+        << theme.pictures[10];
+    EXPECT_EQ(window.tileColour(0, 0), colourOf(theme.pictures[WallImage]));
+    EXPECT_EQ(window.tileColour(1, 1), colourOf(theme.pictures[ManLeftImage]))
         << "the redraw shows the man facing left";
-    EXPECT_EQ(window.tileColour(2, 1), PlayFolder::pictureColour(row.pictures[BoxImage]));
-    EXPECT_EQ(window.tileColour(3, 1), PlayFolder::pictureColour(row.pictures[GoalImage]));
-    EXPECT_EQ(QColor(window->ImgT->Picture.image().pixel(0, 0)),
-              PlayFolder::pictureColour(row.pictures[PanelPicture]));
-    EXPECT_EQ(window->MPly2.OpenedFile(), soundFile(window, row.pushSound));
-    EXPECT_EQ(window->MPly3.OpenedFile(), soundFile(window, row.bumpSound));
-    EXPECT_EQ(window->MPly4.OpenedFile(), soundFile(window, row.music));
+    EXPECT_EQ(window.tileColour(2, 1), colourOf(theme.pictures[BoxImage]));
+    EXPECT_EQ(window.tileColour(3, 1), colourOf(theme.pictures[GoalImage]));
+    EXPECT_EQ(window->MPly2.OpenedFile(), soundFile(window, theme.pushSound));
+    EXPECT_EQ(window->MPly3.OpenedFile(), soundFile(window, theme.bumpSound));
+    EXPECT_EQ(window->MPly4.OpenedFile(), soundFile(window, theme.music));
     EXPECT_EQ(window->MPly4.Mode(), TMPModes::mpStopped);
     window.tick();
     EXPECT_EQ(window->MPly4.Mode(), TMPModes::mpPlaying) << "the next tick starts the music";
     // The man drawn by a later key shows the new theme's picture for his facing.
     window.key(Qt::Key_Down);
-    EXPECT_EQ(window.tileColour(1, 2), PlayFolder::pictureColour(row.pictures[ManDownImage]));
+    EXPECT_EQ(window.tileColour(1, 2), colourOf(theme.pictures[ManDownImage]));
+    window.key(Qt::Key_Up);
+    EXPECT_EQ(window.tileColour(1, 1), colourOf(theme.pictures[ManUpImage]));
+    window.key(Qt::Key_Right); // a push: the push sound, the box onto storage
+    EXPECT_EQ(window->MPly2.Mode(), TMPModes::mpPlaying);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllThemes, ThemeCommand, ::testing::Range(1, 8));
+TEST_P(ThemeCommand, SteppingIntoTheThemeBringsItsPicturesAndSounds) {
+    const DocumentedTheme& theme = GetParam();
+    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); });
+    window.tick();
+    // From theme 4 at start-up, "キャラクタ" in "画面" steps 5, 6, 7, 1, 2, ...
+    const int presses = (theme.number - 4 + 7) % 7;
+    for (int i = 0; i < presses; ++i)
+        window->You->Click();
+    EXPECT_EQ(window.game().ThemeNo, theme.number);
+    EXPECT_EQ(window.tileColour(0, 0), colourOf(theme.pictures[WallImage]));
+    EXPECT_EQ(window->MPly2.OpenedFile(), soundFile(window, theme.pushSound));
+    EXPECT_EQ(window->MPly3.OpenedFile(), soundFile(window, theme.bumpSound));
+    // Start-up's per-theme sound tables name the same files.
+    EXPECT_EQ(window.game().SoundFiles[window.game().ThemePushSound[theme.number]],
+              std::string("\\") + theme.pushSound);
+    EXPECT_EQ(window.game().SoundFiles[window.game().ThemeBumpSound[theme.number]],
+              std::string("\\") + theme.bumpSound);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllThemes, ThemeCommand, ::testing::ValuesIn(DocumentedThemes),
+                         [](const ::testing::TestParamInfo<DocumentedTheme>& info) {
+                             return std::string(info.param.command);
+                         });
 
 TEST(Themes, NextThemeWrapsAndLeavesTheMusic) {
     GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); });
@@ -64,9 +171,9 @@ TEST(Themes, NextThemeWrapsAndLeavesTheMusic) {
     window.tick();
     window->You->Click();
     EXPECT_EQ(window.game().ThemeNo, 1);
-    EXPECT_EQ(window->MPly2.OpenedFile(), soundFile(window, 7));
-    EXPECT_EQ(window->MPly3.OpenedFile(), soundFile(window, 11));
-    EXPECT_EQ(window->MPly4.OpenedFile(), soundFile(window, 22));
+    EXPECT_EQ(window->MPly2.OpenedFile(), soundFile(window, "Kutuoto.wav"));
+    EXPECT_EQ(window->MPly3.OpenedFile(), soundFile(window, "A!awo!.wav"));
+    EXPECT_EQ(window->MPly4.OpenedFile(), soundFile(window, "Agari.mid"));
     EXPECT_EQ(window->MPly4.Mode(), TMPModes::mpPlaying);
     EXPECT_EQ(window.tileColour(0, 0), PlayFolder::pictureColour("\\ice.bmp"));
 }
@@ -84,7 +191,8 @@ TEST(Themes, AMissingPictureStopsTheCommandThere) {
     EXPECT_EQ(QColor(window->Images[BoxImage].image().pixel(0, 0)),
               PlayFolder::pictureColour("\\yuki.bmp"))
         << "later slots keep their pictures";
-    EXPECT_EQ(window->MPly4.OpenedFile(), soundFile(window, 24)) << "the music did not change";
+    EXPECT_EQ(window->MPly4.OpenedFile(), soundFile(window, "Tim_Clas.mid"))
+        << "the music did not change";
 }
 
 } // namespace

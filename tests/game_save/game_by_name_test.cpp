@@ -9,6 +9,9 @@
 // GoogleTest
 #include <gtest/gtest.h>
 
+// std
+#include <ostream>
+
 namespace kelmo::testing {
 namespace {
 
@@ -43,6 +46,10 @@ struct NamedFile {
     std::int32_t boxes;
     int upDownStep;
 };
+
+void PrintTo(const NamedFile& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class GameByName : public ::testing::TestWithParam<NamedFile> {};
 

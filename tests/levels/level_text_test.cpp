@@ -5,6 +5,7 @@
 #include "level_text.h"
 
 // std
+#include <ostream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -71,6 +72,10 @@ struct ProblemCase {
     const char* level;
     const char* problemStart; // empty: the level is playable
 };
+
+void PrintTo(const ProblemCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LevelProblem : public ::testing::TestWithParam<ProblemCase> {};
 

@@ -7,6 +7,7 @@
 #include "core/solution_replay.h"
 
 // std
+#include <ostream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -37,6 +38,10 @@ struct Case {
     const char* problem; // empty when the moves win the maze
     int steps, pushes, boxLines, boxChanges;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 Replay replayOn(const char* level, const char* moves) {
     GameState s;

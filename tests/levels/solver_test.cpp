@@ -6,6 +6,7 @@
 #include "solver.h"
 
 // std
+#include <ostream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -19,6 +20,10 @@ struct Case {
     int steps;
     int pushes;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 Solution solveText(const std::string& text) {
     const auto levels = parseLevels(text);

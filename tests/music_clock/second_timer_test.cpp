@@ -12,6 +12,9 @@
 // GoogleTest
 #include <gtest/gtest.h>
 
+// std
+#include <ostream>
+
 namespace kelmo::testing {
 namespace {
 
@@ -37,6 +40,10 @@ struct ElapsedCase {
     std::int32_t seconds;
     const char* text;
 };
+
+void PrintTo(const ElapsedCase& c, std::ostream* out) {
+    *out << c.seconds << " seconds";
+}
 
 class ElapsedText : public ::testing::TestWithParam<ElapsedCase> {};
 
@@ -88,6 +95,11 @@ TEST(SecondTimer, TheMusicRepeatComesBeforeTheFirstRedraw) {
 struct RepeatCase {
     bool musicOn, playActive, plays;
 };
+
+void PrintTo(const RepeatCase& c, std::ostream* out) {
+    *out << "music " << (c.musicOn ? "on" : "off") << ", game "
+         << (c.playActive ? "running" : "ended");
+}
 
 class MusicRepeatCondition : public ::testing::TestWithParam<RepeatCase> {};
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 // std
+#include <ostream>
 #include <functional>
 
 namespace kelmo::testing {
@@ -54,6 +55,10 @@ struct ChainCase {
     int upDownPosition;
     int restarts;
 };
+
+void PrintTo(const ChainCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MazeChoice : public ::testing::TestWithParam<ChainCase> {};
 

@@ -2,12 +2,12 @@
 #include "game_window.h"
 
 // own
+#include "core/board_geometry.h"
 #include "platform/application.h"
 #include "options/options_store.h"
 #include "platform/file_dialog.h"
 
 // Qt
-#include <QDir>
 #include <QTest>
 
 // GoogleTest
@@ -23,7 +23,6 @@ GameWindow::GameWindow(const std::string& within, const std::function<void(PlayF
                        const std::function<void(OptionsStore&)>& choices)
     : folder_(within) {
     if (prepare) prepare(folder_);
-    QDir::setCurrent(QString::fromStdString(folder_.path()));
     TApplication::instance().setErrorSink(
         [this](const std::string& text) { errors.push_back(text); });
     TFileDialog::SetAnswerer([this](const TFileDialog&) -> std::optional<QString> {
@@ -43,16 +42,21 @@ GameWindow::GameWindow(const std::string& within, const std::function<void(PlayF
         store.Clear();
         if (choices) choices(store);
     }
-    window_ = std::make_unique<TKelmo>();
+    window_ = std::make_unique<TKelmo>(folder_.path());
     window_->show();
     QCoreApplication::processEvents();
 }
 
+void PrintTo(const ErrorLog& log, std::ostream* out) {
+    *out << ::testing::PrintToString(log.texts_);
+}
+
 GameWindow::~GameWindow() {
     window_.reset();
+    for (const std::string& text : errors.unseen())
+        ADD_FAILURE() << "an error box appeared that the test did not expect: " << text;
     TFileDialog::SetAnswerer(nullptr);
     TApplication::instance().setErrorSink(nullptr);
-    QDir::setCurrent(QDir::tempPath());
 }
 
 void GameWindow::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -95,7 +99,8 @@ void GameWindow::type(QWidget* edit, const std::string& text) {
 }
 
 QColor GameWindow::tileColour(int column, int row) const {
-    return pixel(32 + 48 * column + 24, 32 + 48 * row + 24);
+    using namespace geometry;
+    return pixel(BoardLeft + Tile * column + Tile / 2, BoardTop + Tile * row + Tile / 2);
 }
 
 QColor GameWindow::pixel(int x, int y) const {

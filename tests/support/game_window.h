@@ -11,7 +11,9 @@
 #include <QString>
 
 // std
+#include <cstddef>
 #include <deque>
+#include <ostream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +21,40 @@
 #include <vector>
 
 namespace kelmo::testing {
+
+// Error box texts shown so far. Looking at them in any way counts as expecting them; a box that
+// appears after the test last looked fails the test when the window closes.
+class ErrorLog {
+public:
+    void push_back(std::string text) { texts_.push_back(std::move(text)); }
+
+    const std::vector<std::string>& all() const {
+        seen_ = texts_.size();
+        return texts_;
+    }
+    std::size_t size() const { return all().size(); }
+    bool empty() const { return all().empty(); }
+    const std::string& front() const { return all().front(); }
+    const std::string& operator[](std::size_t i) const { return all()[i]; }
+    auto begin() const { return all().begin(); }
+    auto end() const { return all().end(); }
+    friend bool operator==(const ErrorLog& log, const std::vector<std::string>& texts) {
+        return log.all() == texts;
+    }
+    friend void PrintTo(const ErrorLog& log, std::ostream* out);
+
+    // For a test that allows any number of boxes: those shown so far count as expected.
+    void allowAll() const { seen_ = texts_.size(); }
+
+    // The boxes shown since the test last looked.
+    std::vector<std::string> unseen() const {
+        return {texts_.begin() + static_cast<std::ptrdiff_t>(seen_), texts_.end()};
+    }
+
+private:
+    std::vector<std::string> texts_;
+    mutable std::size_t seen_ = 0;
+};
 
 class GameWindow {
 public:
@@ -37,7 +73,7 @@ public:
     GameState& game() { return window_->Game; }
 
     // Error box texts shown so far.
-    std::vector<std::string> errors;
+    ErrorLog errors;
 
     // Answers for the next file dialogs, in order: a path confirms, nullopt cancels. A dialog
     // without an answer left fails the test.

@@ -2,6 +2,7 @@
 #include "play_folder.h"
 
 // own
+#include "core/cell_code.h"
 #include "display/theme_table.h"
 #include "sound/sound_table.h"
 
@@ -167,13 +168,7 @@ std::vector<std::int32_t> mazeRecord(const std::vector<std::string>& rows, std::
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < height; ++y) {
             const char c = x < static_cast<int>(rows[y].size()) ? rows[y][x] : ' ';
-            record.push_back(c == '#'   ? 1
-                             : c == '$' ? 2
-                             : c == '@' ? 3
-                             : c == '.' ? 6
-                             : c == '*' ? 8
-                             : c == '+' ? 9
-                                        : 0);
+            record.push_back(cellCodeOf(c).value_or(CellCode::Floor));
         }
     return record;
 }
