@@ -38,7 +38,10 @@ std::vector<Figure> figures() {
         play("`song4` (MIDI, from silence)", "BM_Song4FromSilence"),
         {"`Gamen`, 22 × 17 maze", "BM_Gamen", "BM_GamenFloor", std::nullopt, std::nullopt, ""},
         {"`MLoad`, 27 × 27 maze", "BM_MLoad", "BM_ReadBytes", std::nullopt, std::nullopt, ""},
-        {"`MSave`, 27 × 27 maze", "BM_MSave", "BM_WriteBytes", std::nullopt, std::nullopt, ""},
+        {"`MSave`, 27 × 27 maze, changed bytes", "BM_MSave", "BM_WriteBytes", std::nullopt,
+         std::nullopt, ""},
+        {"`MSave`, 27 × 27 maze, unchanged bytes (skipped)", "BM_MSaveUnchanged", "BM_WriteBytes",
+         std::nullopt, std::nullopt, ""},
         {"maze chooser: 1000 mazes, first screen of thumbnails", "BM_ChooserOpens1000Mazes",
          "BM_EmptyWindowShows", 500000.0, std::nullopt, ""},
     };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Reading and writing a 27 × 27 maze file through the game's own handlers, against moving the same
 // bytes with plain system calls: a whole read, and a write made safe the same way (a temporary
-// file flushed to disk, then renamed over the old one).
+// file flushed to disk, then renamed over the old one). A save of unchanged bytes is skipped by
+// the game and measured apart, beside the real write.
 #include "support/bench_game.h"
 
 // own
@@ -60,7 +61,25 @@ void BM_ReadBytes(benchmark::State& state) {
     }
 }
 
+// A real write: the step limit alternates between two values, so every save changes the file.
 void BM_MSave(benchmark::State& state) {
+    largeMazeFile();
+    TKelmo& window = benchGame().window();
+    window.Game.AskFileOnSave = 0;
+    const std::int32_t limits[2] = {window.Game.StepLimit, window.Game.StepLimit + 1};
+    int turn = 0;
+    for (auto _ : state) {
+        window.Game.StepLimit = limits[turn ^= 1];
+        window.Game.FilePath = mazePath(window.Game, LargeMaze);
+        window.MSave();
+    }
+    window.Game.StepLimit = limits[0];
+    window.MSave();
+    reportErrors(state);
+}
+
+// The same save when the file already holds these bytes, which the game skips.
+void BM_MSaveUnchanged(benchmark::State& state) {
     largeMazeFile();
     TKelmo& window = benchGame().window();
     window.Game.AskFileOnSave = 0;
@@ -89,6 +108,7 @@ void BM_WriteBytes(benchmark::State& state) {
 BENCHMARK(BM_MLoad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadBytes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MSaveUnchanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteBytes)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -15,25 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::int32_t cellCodeOf(char c) {
-    switch (c) {
-    case '#':
-        return CellCode::Wall;
-    case '@':
-        return CellCode::Man;
-    case '+':
-        return CellCode::ManOnGoal;
-    case '$':
-        return CellCode::Box;
-    case '*':
-        return CellCode::BoxOnGoal;
-    case '.':
-        return CellCode::Goal;
-    default:
-        return CellCode::Floor;
-    }
-}
-
 void copyFolder(const fs::path& from, const fs::path& to) {
     if (!fs::is_directory(from))
         throw std::runtime_error("no " + from.string() + ": build the content target first");
@@ -91,7 +72,7 @@ void BenchFolder::writeMaze(int number, const std::vector<std::string>& rows,
         s.GridWidth = std::max(s.GridWidth, static_cast<std::int32_t>(row.size()));
     for (int r = 0; r < s.GridHeight; ++r)
         for (int c = 0; c < static_cast<int>(rows[r].size()); ++c)
-            s.MazeGrid(c, r) = cellCodeOf(rows[r][c]);
+            s.MazeGrid(c, r) = cellCodeOf(rows[r][c]).value_or(CellCode::Floor);
     writeMazeRecord(mazePath(s, number), s);
 }
 

@@ -9,7 +9,6 @@
 
 // Qt
 #include <QCoreApplication>
-#include <QDir>
 
 // std
 #include <stdexcept>
@@ -22,10 +21,9 @@ BenchGame* current = nullptr;
 } // namespace
 
 BenchGame::BenchGame() : folder_(BenchFolder::Mazes::Own) {
-    QDir::setCurrent(QString::fromStdString(folder_.path()));
     TApplication::instance().setErrorSink(
         [this](const std::string& text) { errors_.push_back(text); });
-    window_ = std::make_unique<TKelmo>();
+    window_ = std::make_unique<TKelmo>(folder_.path());
     window_->show();
     QCoreApplication::processEvents();
     if (!window_->StartupComplete())
@@ -35,7 +33,6 @@ BenchGame::BenchGame() : folder_(BenchFolder::Mazes::Own) {
 BenchGame::~BenchGame() {
     window_.reset();
     TApplication::instance().setErrorSink(nullptr);
-    QDir::setCurrent(QDir::tempPath());
 }
 
 void BenchGame::startMaze(int number) {
