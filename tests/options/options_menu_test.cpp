@@ -82,7 +82,7 @@ TEST(OptionsStore, AChoiceIsWrittenAtOnceAndReadAtTheNextStart) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << file.toStdString();
     EXPECT_TRUE(written.readAll().contains("storedBoxMark=false"));
 
-    TKelmo next; // the next start, in the same play folder
+    TKelmo next(window.folder().path()); // the next start, in the same play folder
     EXPECT_FALSE(next.OptionMenu->Item(StoredBoxItem)->Action()->isChecked());
     EXPECT_FALSE(next.Showing(StoredBoxMark));
     EXPECT_TRUE(next.Showing(EmptyOutsideWalls));
