@@ -8,7 +8,7 @@
 #include "files/game_paths.h"
 #include "options/option_values.h"
 #include "platform/application.h"
-#include "platform/text_file.h"
+#include "files/text_file.h"
 #include "sound/sound_table.h"
 
 // Qt

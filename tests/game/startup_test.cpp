@@ -3,7 +3,7 @@
 
 // own
 #include "game_window.h"
-#include "platform/text_file.h"
+#include "files/text_file.h"
 
 // Qt
 #include <QTest>

@@ -4,7 +4,7 @@
 
 // own
 #include "platform/bitmap.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 
 // Qt
 #include <QImage>
