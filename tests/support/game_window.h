@@ -35,6 +35,7 @@ public:
     std::size_t size() const { return all().size(); }
     bool empty() const { return all().empty(); }
     const std::string& front() const { return all().front(); }
+    const std::string& back() const { return all().back(); }
     const std::string& operator[](std::size_t i) const { return all()[i]; }
     auto begin() const { return all().begin(); }
     auto end() const { return all().end(); }
