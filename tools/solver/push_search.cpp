@@ -3,12 +3,12 @@
 
 // own
 #include "box_matching.h"
-#include "push_moves.h"
 #include "deadlocks.h"
+#include "position_table.h"
+#include "push_moves.h"
 
 // std
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <tuple>
 #include <vector>
@@ -33,10 +33,17 @@ public:
     Worker(const Board& board, const PushSearchSettings& settings)
         : board_(board), settings_(settings), matching_(board),
           deadlocks_(board, liveCells(board, matching_)),
-          boxCount_(static_cast<int>(board.boxes().size())), occupied_(board.cellCount(), 0),
-          walk_(board.cellCount(), -1), child_(boxCount_), parentBoxes_(boxCount_) {}
+          boxCount_(static_cast<int>(board.boxes().size())), table_(boxCount_, 1u << 12),
+          occupied_(board.cellCount(), 0), walk_(board.cellCount(), -1), child_(boxCount_),
+          parentBoxes_(boxCount_) {}
 
     PushSearchResult run();
+
+    // A node's position, as the table of known positions reads it.
+    const Cell* boxesOf(std::uint32_t node) const {
+        return boxes_.data() + std::size_t(node) * boxCount_;
+    }
+    Cell keyOf(std::uint32_t node) const { return nodes_[node].area; }
 
 private:
     static std::vector<std::uint8_t> liveCells(const Board& board, const BoxMatching& m) {
@@ -45,12 +52,6 @@ private:
             live[c] = m.isLive(c);
         return live;
     }
-    const Cell* boxesOf(std::uint32_t node) const {
-        return boxes_.data() + std::size_t(node) * boxCount_;
-    }
-    std::uint64_t hashOf(const Cell* boxes, Cell area) const;
-    std::uint32_t* slotFor(const Cell* boxes, Cell area, std::uint64_t hash);
-    void growTable();
     bool add(std::uint32_t parent, Cell man, std::uint32_t cost, int bound, std::uint8_t direction);
     void pushOpen(std::uint32_t node, int bound);
     bool popOpen(std::uint32_t& node, std::uint32_t& cost);
@@ -67,7 +68,7 @@ private:
 
     std::vector<Node> nodes_;
     std::vector<Cell> boxes_;
-    std::vector<std::uint32_t> table_;
+    PositionTable table_; // by the boxes and the man's area
     std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> open_; // node, cost by f
     std::size_t lowestOpen_ = 0;
     std::uint32_t solved_ = NoParent;
@@ -76,30 +77,6 @@ private:
     std::vector<int> walk_, reached_;
     std::vector<Cell> child_, parentBoxes_;
 };
-
-std::uint64_t Worker::hashOf(const Cell* boxes, Cell area) const {
-    return positionHash(boxes, boxCount_, area);
-}
-
-std::uint32_t* Worker::slotFor(const Cell* boxes, Cell area, std::uint64_t hash) {
-    const std::size_t mask = table_.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        std::uint32_t& slot = table_[i];
-        if (slot == 0) return &slot;
-        const std::uint32_t node = slot - 1;
-        if (nodes_[node].area == area &&
-            std::memcmp(boxesOf(node), boxes, sizeof(Cell) * boxCount_) == 0)
-            return &slot;
-    }
-}
-
-void Worker::growTable() {
-    std::vector<std::uint32_t> bigger(table_.empty() ? 1u << 12 : table_.size() * 2, 0);
-    table_.swap(bigger);
-    for (std::uint32_t node = 0; node < nodes_.size(); ++node)
-        *slotFor(boxesOf(node), nodes_[node].area, hashOf(boxesOf(node), nodes_[node].area)) =
-            node + 1;
-}
 
 void Worker::pushOpen(std::uint32_t node, int bound) {
     const std::size_t f = std::size_t(settings_.costWeight) * nodes_[node].cost +
@@ -142,8 +119,7 @@ int Worker::walkFrom(int man) {
 bool Worker::add(std::uint32_t parent, Cell man, std::uint32_t cost, int bound,
                  std::uint8_t direction) {
     const auto area = static_cast<Cell>(walkFrom(man));
-    const std::uint64_t hash = hashOf(child_.data(), area);
-    std::uint32_t* slot = slotFor(child_.data(), area, hash);
+    std::uint32_t* slot = table_.slotFor(child_.data(), area, *this);
     if (*slot != 0) {
         Node& known = nodes_[*slot - 1];
         if (known.closed || known.cost <= cost) return false;
@@ -155,7 +131,7 @@ bool Worker::add(std::uint32_t parent, Cell man, std::uint32_t cost, int bound,
     nodes_.push_back({parent, cost, area, man, direction, false});
     boxes_.insert(boxes_.end(), child_.begin(), child_.end());
     *slot = node + 1;
-    if (nodes_.size() * 2 > table_.size()) growTable();
+    if (table_.full(nodes_.size())) table_.grow(nodes_.size(), *this);
     if (bound == 0) {
         solved_ = node; // the bound is 0 only with every box on a place
         return true;
@@ -235,7 +211,7 @@ PushSearchResult Worker::run() {
         return result;
     }
     nodes_.reserve(std::min<std::size_t>(settings_.maxPositions, 1u << 16));
-    growTable();
+    table_.grow(0, *this);
     bool solved = add(NoParent, static_cast<Cell>(board_.man()), 0, bound, 0);
     for (int b : board_.boxes())
         occupied_[b] = 0;

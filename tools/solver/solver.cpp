@@ -3,12 +3,12 @@
 
 // own
 #include "box_matching.h"
+#include "position_table.h"
 #include "push_moves.h"
 
 // std
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -40,19 +40,18 @@ class Search {
 public:
     Search(const Board& board, const SolveLimits& limits)
         : board_(board), limits_(limits), matching_(board),
-          boxCount_(static_cast<int>(board.boxes().size())), occupied_(board.cellCount(), 0),
-          walk_(board.cellCount(), -1), child_(boxCount_) {}
+          boxCount_(static_cast<int>(board.boxes().size())), table_(boxCount_, 1u << 16),
+          occupied_(board.cellCount(), 0), walk_(board.cellCount(), -1), child_(boxCount_) {}
 
     Solution run();
 
-private:
+    // A node's position, as the table of known positions reads it.
     const Cell* boxesOf(std::uint32_t node) const {
         return boxes_.data() + std::size_t(node) * boxCount_;
     }
-    static std::uint64_t hashOf(const Cell* boxes, int count, Cell man);
-    std::uint32_t* slotFor(const Cell* boxes, Cell man, std::uint64_t hash);
-    void growTable();
+    Cell keyOf(std::uint32_t node) const { return nodes_[node].man; }
 
+private:
     void add(std::uint32_t parent, Cell man, std::uint32_t g, std::uint32_t h, Cell from,
              std::uint8_t direction);
     void pushOpen(std::uint32_t node);
@@ -72,7 +71,7 @@ private:
 
     std::vector<Node> nodes_;
     std::vector<Cell> boxes_;                  // boxCount_ cells per node, ascending
-    std::vector<std::uint32_t> table_;         // node + 1, or 0 for a free slot
+    PositionTable table_;                      // by the boxes and the man's cell
     std::vector<std::vector<OpenEntry>> open_; // by f = g + h
     std::size_t lowestOpen_ = 0;
 
@@ -81,31 +80,6 @@ private:
     std::vector<int> reached_;
     std::vector<Cell> child_;
 };
-
-std::uint64_t Search::hashOf(const Cell* boxes, int count, Cell man) {
-    return positionHash(boxes, count, man);
-}
-
-std::uint32_t* Search::slotFor(const Cell* boxes, Cell man, std::uint64_t hash) {
-    const std::size_t mask = table_.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        std::uint32_t& slot = table_[i];
-        if (slot == 0) return &slot;
-        const std::uint32_t node = slot - 1;
-        if (nodes_[node].man == man &&
-            (boxCount_ == 0 || std::memcmp(boxesOf(node), boxes, sizeof(Cell) * boxCount_) == 0))
-            return &slot;
-    }
-}
-
-void Search::growTable() {
-    std::vector<std::uint32_t> old(table_.empty() ? 1u << 16 : table_.size() * 2, 0);
-    table_.swap(old);
-    for (std::uint32_t node = 0; node < nodes_.size(); ++node) {
-        const Cell man = nodes_[node].man;
-        *slotFor(boxesOf(node), man, hashOf(boxesOf(node), boxCount_, man)) = node + 1;
-    }
-}
 
 void Search::pushOpen(std::uint32_t node) {
     const std::size_t f = std::size_t(nodes_[node].g) + nodes_[node].h;
@@ -126,8 +100,7 @@ bool Search::popOpen(OpenEntry& entry) {
 
 void Search::add(std::uint32_t parent, Cell man, std::uint32_t g, std::uint32_t h, Cell from,
                  std::uint8_t direction) {
-    const std::uint64_t hash = hashOf(child_.data(), boxCount_, man);
-    std::uint32_t* slot = slotFor(child_.data(), man, hash);
+    std::uint32_t* slot = table_.slotFor(child_.data(), man, *this);
     if (*slot != 0) {
         Node& known = nodes_[*slot - 1];
         if (known.closed || known.g <= g) return;
@@ -143,7 +116,7 @@ void Search::add(std::uint32_t parent, Cell man, std::uint32_t g, std::uint32_t 
     boxes_.insert(boxes_.end(), child_.begin(), child_.end());
     *slot = node + 1;
     pushOpen(node);
-    if (nodes_.size() * 2 > table_.size()) growTable();
+    if (table_.full(nodes_.size())) table_.grow(nodes_.size(), *this);
 }
 
 bool Search::isStored(std::uint32_t node) const {
@@ -266,7 +239,7 @@ Solution Search::run() {
     const int h = matching_.lowerBound(child_.data(), boxCount_);
     if (h == BoxMatching::Unmatchable) return finish(SolveOutcome::NoSolution);
 
-    growTable();
+    table_.grow(0, *this);
     add(NoParent, static_cast<Cell>(board_.man()), 0, h, 0, 0);
 
     OpenEntry entry{};
