@@ -28,6 +28,10 @@ constexpr bool holdsMan(std::int32_t code) {
 constexpr bool holdsBox(std::int32_t code) {
     return code == CellCode::Box || code == CellCode::BoxOnGoal;
 }
+// Whether the cell's ground is a storage place, whatever stands on it.
+constexpr bool onStoragePlace(std::int32_t code) {
+    return code == CellCode::Goal || code == CellCode::BoxOnGoal || code == CellCode::ManOnGoal;
+}
 // Whether a box or the man may enter: bare floor or an empty storage place.
 constexpr bool isOpenGround(std::int32_t code) {
     return code == CellCode::Floor || code == CellCode::Goal;

@@ -71,28 +71,23 @@ Replay replaySolution(const GameState& maze, std::string_view moves) {
             return r;
         }
         const bool push = std::isupper(static_cast<unsigned char>(letter));
-        const MoveKind kind = decideMove(grid, manX, manY, d.dx, d.dy);
-        const bool walks = kind == MoveKind::Step || kind == MoveKind::SilentStep;
-        if (push ? kind != MoveKind::Push : !walks) {
+        const MoveResult move = applyMove(grid, manX, manY, d.dx, d.dy);
+        const bool walks = move.kind == MoveKind::Step || move.kind == MoveKind::SilentStep;
+        if (push ? move.kind != MoveKind::Push : !walks) {
             r.problem = at(r.steps, letter) + (push ? " pushes no box" : " is not a free step");
             return r;
         }
         if (push) {
-            const int boxX = manX + d.dx, boxY = manY + d.dy;
+            const int boxX = move.manX, boxY = move.manY; // the man takes the box's old cell
             const bool sameBox = r.pushes > 0 && boxX == lastBoxX && boxY == lastBoxY;
             r.boxChanges += !sameBox;
             r.boxLines += !sameBox || d.dx != lastDx || d.dy != lastDy;
-            ++r.pushes;
-            const std::int32_t beyond = grid(boxX + d.dx, boxY + d.dy);
-            grid(boxX, boxY) -= BoxWeight;
-            grid(boxX + d.dx, boxY + d.dy) += BoxWeight;
-            if (beyond == CellCode::Goal && grid(boxX, boxY) == CellCode::Floor) ++stored;
-            if (beyond == CellCode::Floor && grid(boxX, boxY) == CellCode::Goal) --stored;
             lastBoxX = boxX + d.dx, lastBoxY = boxY + d.dy, lastDx = d.dx, lastDy = d.dy;
         }
-        grid(manX + d.dx, manY + d.dy) += ManWeight;
-        grid(manX, manY) -= ManWeight;
-        manX += d.dx, manY += d.dy;
+        r.pushes += move.pushes;
+        stored += move.storedDelta;
+        commitMove(grid, move);
+        manX = move.manX, manY = move.manY;
         if (stored == maze.BoxCount && r.steps < int(moves.size())) {
             r.problem = "the maze is won after " + at(r.steps, letter) + ", before the last move";
             return r;

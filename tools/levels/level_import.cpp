@@ -31,12 +31,7 @@ std::string settingsFile(const std::string& folder) {
 // Why a level cannot be imported: not a playable maze, or nothing to store, or too few places.
 std::string importProblem(const TextLevel& level) {
     if (std::string problem = levelProblem(level); !problem.empty()) return problem;
-    int boxes = 0, places = 0;
-    for (const std::string& row : level.rows)
-        for (char c : row) {
-            boxes += c == '$' || c == '*';
-            places += c == '.' || c == '*' || c == '+';
-        }
+    const auto [boxes, places] = levelContents(level);
     if (boxes == 0) return "it has no boxes";
     if (places < boxes)
         return "it has " + std::to_string(places) + " storage places for " + std::to_string(boxes) +

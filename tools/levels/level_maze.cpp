@@ -3,32 +3,15 @@
 
 // std
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <utility>
 
 namespace kelmo {
 namespace {
 
-struct Notation {
-    char symbol;
-    CellCode code;
-};
-
-constexpr std::array<Notation, 7> Notations{{
-    {' ', CellCode::Floor},
-    {'#', CellCode::Wall},
-    {'$', CellCode::Box},
-    {'@', CellCode::Man},
-    {'.', CellCode::Goal},
-    {'*', CellCode::BoxOnGoal},
-    {'+', CellCode::ManOnGoal},
-}};
-
-CellCode codeOf(char symbol) {
-    for (const Notation& n : Notations)
-        if (n.symbol == symbol) return n.code;
-    return CellCode::Floor;
+// A character outside the notation is floor.
+std::int32_t codeOf(char symbol) {
+    return cellCodeOf(symbol).value_or(CellCode::Floor);
 }
 
 int widthOf(const TextLevel& level) {
@@ -86,13 +69,20 @@ std::string levelProblem(const TextLevel& level) {
 void levelToMaze(const TextLevel& level, GameState& s) {
     s.GridWidth = std::min(widthOf(level), CellGrid::MaxUsedSize);
     s.GridHeight = std::min(static_cast<int>(level.rows.size()), CellGrid::MaxUsedSize);
-    s.BoxCount = 0;
     for (int x = 0; x < s.GridWidth; ++x)
-        for (int y = 0; y < s.GridHeight; ++y) {
-            const CellCode code = codeOf(charAt(level, x, y));
-            s.MazeGrid(x, y) = code;
-            if (code == CellCode::Box) ++s.BoxCount;
+        for (int y = 0; y < s.GridHeight; ++y)
+            s.MazeGrid(x, y) = codeOf(charAt(level, x, y));
+    s.BoxCount = s.MazeGrid.count(s.GridWidth, s.GridHeight, CellCode::Box);
+}
+
+LevelContents levelContents(const TextLevel& level) {
+    LevelContents contents;
+    for (const std::string& row : level.rows)
+        for (char c : row) {
+            contents.boxes += holdsBox(codeOf(c));
+            contents.places += onStoragePlace(codeOf(c));
         }
+    return contents;
 }
 
 std::vector<std::string> mazeRows(const GameState& s) {
@@ -101,13 +91,12 @@ std::vector<std::string> mazeRows(const GameState& s) {
         std::string row;
         for (int x = 0; x < std::min(s.GridWidth, CellGrid::MaxUsedSize); ++x) {
             const std::int32_t code = s.MazeGrid(x, y);
-            const auto n = std::find_if(Notations.begin(), Notations.end(),
-                                        [&](const Notation& n) { return n.code == code; });
-            if (n == Notations.end())
+            const char symbol = cellCharacter(code);
+            if (!cellCodeOf(symbol))
                 throw std::invalid_argument("cell code " + std::to_string(code) + " at column " +
                                             std::to_string(x) + ", row " + std::to_string(y) +
                                             " has no character in the notation");
-            row += n->symbol;
+            row += symbol;
         }
         row.erase(row.find_last_not_of(' ') + 1);
         rows.push_back(row);

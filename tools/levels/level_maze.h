@@ -20,6 +20,13 @@ std::string levelProblem(const TextLevel& level);
 // game counts them). Cells right of a short row are floor.
 void levelToMaze(const TextLevel& level, GameState& s);
 
+// Every box of a level, stored from the start or not, and its storage places.
+struct LevelContents {
+    int boxes = 0;
+    int places = 0;
+};
+LevelContents levelContents(const TextLevel& level);
+
 // The used area as rows of the notation, trailing floor cut. Throws std::invalid_argument for a
 // cell code that the notation has no character for.
 std::vector<std::string> mazeRows(const GameState& s);

@@ -49,9 +49,9 @@ std::vector<ShippedMaze> loadShippedMazes(const std::vector<std::string>& files)
             m.problem = levelProblem(level);
             m.solution = level.solution;
             if (m.problem.empty()) levelToMaze(level, m.maze);
-            for (const std::string& row : level.rows)
-                for (char c : row)
-                    m.boxes += c == '$' || c == '*';
+            const LevelContents contents = levelContents(level);
+            m.boxes = contents.boxes;
+            m.places = contents.places;
             mazes.push_back(std::move(m));
         }
     }
@@ -66,15 +66,9 @@ std::string shippedMazeProblem(const ShippedMaze& m) {
         return "it is " + std::to_string(s.GridWidth) + " × " + std::to_string(s.GridHeight) +
                ", larger than the board of " + std::to_string(BoardColumns) + " × " +
                std::to_string(BoardRows);
-    int places = 0;
-    for (int x = 0; x < s.GridWidth; ++x)
-        for (int y = 0; y < s.GridHeight; ++y) {
-            const std::int32_t code = s.MazeGrid(x, y);
-            places += code == Goal || code == BoxOnGoal || code == ManOnGoal;
-        }
     if (s.BoxCount == 0) return "it has no box to store";
-    if (places != m.boxes)
-        return "it has " + std::to_string(m.boxes) + " boxes and " + std::to_string(places) +
+    if (m.places != m.boxes)
+        return "it has " + std::to_string(m.boxes) + " boxes and " + std::to_string(m.places) +
                " storage places";
     if (m.solution.empty()) return "it has no recorded solution";
     const Replay replay = replaySolution(s, m.solution);

@@ -25,6 +25,7 @@ struct ShippedMaze {
     std::string problem;  // why the text cannot be a maze at all, or empty
     std::string solution; // best known moves, "lurd" walk, "LURD" push
     int boxes = 0;        // every box, stored from the start or not
+    int places = 0;       // every storage place, with or without a box
     GameState maze;       // GridWidth, GridHeight, MazeGrid and BoxCount set
 };
 

@@ -25,8 +25,7 @@ Board Board::ground(const CellGrid& grid, int width, int height, int& men) {
                                 holdsBox(code) || holdsMan(code);
             if (!ground) continue;
             b.wall_[cell] = 0;
-            b.goal_[cell] = code == CellCode::Goal || code == CellCode::BoxOnGoal ||
-                            code == CellCode::ManOnGoal;
+            b.goal_[cell] = onStoragePlace(code);
             if (holdsBox(code)) b.boxes_.push_back(cell);
             if (holdsMan(code)) {
                 b.man_ = cell;
