@@ -183,7 +183,7 @@ std::vector<ScoreNote> playNotes(const std::vector<Token>& tokens, const PartSet
             }
             if (e.staccato)
                 notes[index].length = std::max<std::uint32_t>(notes[index].length / 2, 30);
-            if (e.legato) notes[index].velocity |= 0x100; // marks a full-length note
+            if (e.legato) notes[index].fullLength = true;
             if (e.tie) stillOpen.push_back({pitch, index});
         }
         openTies = stillOpen;
@@ -408,13 +408,12 @@ std::vector<MidiTrack> compileScore(const Score& score) {
         track.events.push_back(channelEvent(0, 0xb0, channel, 91, s.reverb));
         track.events.push_back(channelEvent(0, 0xb0, channel, 93, s.chorus));
         for (const ScoreNote& note : part.notes) {
-            const bool full = note.velocity & 0x100;
-            const auto sounding = static_cast<std::uint32_t>(note.length * (full ? 1.0 : s.gate));
+            const auto sounding =
+                static_cast<std::uint32_t>(note.length * (note.fullLength ? 1.0 : s.gate));
             const std::uint32_t on = swingTick(note.tick, score.swing);
             const std::uint32_t off = std::max(
                 swingTick(note.tick + std::max<std::uint32_t>(sounding, 20), score.swing), on + 10);
-            track.events.push_back(
-                channelEvent(on, 0x90, channel, note.pitch, note.velocity & 0x7f));
+            track.events.push_back(channelEvent(on, 0x90, channel, note.pitch, note.velocity));
             track.events.push_back(channelEvent(off, 0x80, channel, note.pitch, 0));
         }
         tracks.push_back(std::move(track));

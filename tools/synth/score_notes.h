@@ -17,6 +17,7 @@ struct ScoreNote {
     std::uint32_t length = 0; // written length; the gate shortens what sounds
     int pitch = 60;
     int velocity = 80;
+    bool fullLength = false; // legato: sounds its whole written length, past the part's gate
 };
 
 struct ChordSpan {
