@@ -22,29 +22,32 @@ void savePng(const QImage& image, const QString& path) {
 }
 
 void usage() {
-    std::fputs("usage: kelmo-paint --bmp DIR [--sheet PNG] [--board PNG] [--icons DIR]\n", stderr);
+    std::fputs("usage: kelmo-paint --bmp DIR [--sheet PNG] [--board PNG]\n"
+               "                   [--icons DIR --icon-sizes N,N,...]\n",
+               stderr);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    QString bmpDir, sheet, board, icons;
+    QString bmpDir, sheet, board, icons, iconSizes;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         const QString& option = args[i];
-        QString* target = option == "--bmp"     ? &bmpDir
-                          : option == "--sheet" ? &sheet
-                          : option == "--board" ? &board
-                          : option == "--icons" ? &icons
-                                                : nullptr;
+        QString* target = option == "--bmp"          ? &bmpDir
+                          : option == "--sheet"      ? &sheet
+                          : option == "--board"      ? &board
+                          : option == "--icons"      ? &icons
+                          : option == "--icon-sizes" ? &iconSizes
+                                                     : nullptr;
         if (!target) {
             usage();
             return 2;
         }
         *target = args[i + 1];
     }
-    if (bmpDir.isEmpty()) {
+    if (bmpDir.isEmpty() || icons.isEmpty() != iconSizes.isEmpty()) {
         usage();
         return 2;
     }
@@ -56,8 +59,13 @@ int main(int argc, char** argv) {
         if (!sheet.isEmpty()) savePng(contactSheet(), sheet);
         if (!board.isEmpty()) savePng(boardPreview(), board);
         if (!icons.isEmpty())
-            for (const int size : {16, 32, 48, 64, 128, 256})
+            for (const QString& text : iconSizes.split(',')) {
+                bool ok = false;
+                const int size = text.toInt(&ok);
+                if (!ok || size < 1 || size > 1024)
+                    throw std::runtime_error("no icon size: " + text.toStdString());
                 savePng(icon(size), QString("%1/%2x%2/apps/kelmo.png").arg(icons).arg(size));
+            }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kelmo-paint: %s\n", error.what());
         return 1;
