@@ -7,7 +7,7 @@
 #include "files/game_paths.h"
 #include "platform/confirm_box.h"
 #include "platform/file_copy.h"
-#include "platform/text_file.h"
+#include "files/text_file.h"
 #include "platform/translation.h"
 
 // Qt

@@ -4,7 +4,6 @@
 #include "ui/tkelmo.h"
 
 // own
-#include "files/number_text.h"
 
 namespace kelmo {
 namespace {
@@ -90,8 +89,8 @@ void TKelmo::UndoClick() {
     Game.PushCount = record.pushCount;
     Game.StoredCount = record.storedCount;
     Game.PushDelta = record.pushDelta;
-    Edtstep->SetText(QString::fromStdString(IntToStr(Game.StepCount)));
-    lblCheck->SetCaption(QString::fromStdString(IntToStr(Game.StoredCount)));
+    Edtstep->SetText(Game.StepCount);
+    lblCheck->SetCaption(Game.StoredCount);
     for (int i = 0; i < record.move.changedCount; ++i) {
         const CellChange& cell = record.move.changed[static_cast<std::size_t>(i)];
         const std::int32_t code = Game.MazeGrid(cell.column, cell.row);

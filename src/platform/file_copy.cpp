@@ -2,8 +2,8 @@
 #include "platform/file_copy.h"
 
 // own
-#include "platform/run_time_error.h"
-#include "platform/text_file.h"
+#include "core/run_time_error.h"
+#include "files/text_file.h"
 
 // Qt
 #include <QFile>
