@@ -4,8 +4,8 @@
 // own
 #include "files/game_paths.h"
 #include "files/record_files.h"
-#include "platform/run_time_error.h"
-#include "platform/text_file.h"
+#include "core/run_time_error.h"
+#include "files/text_file.h"
 #include "progress/maze_key.h"
 
 // Qt

@@ -4,7 +4,7 @@
 // own
 #include "core/solution_replay.h"
 #include "files/game_paths.h"
-#include "platform/text_file.h"
+#include "files/text_file.h"
 #include "progress/maze_key.h"
 
 namespace kelmo {
