@@ -150,7 +150,7 @@ TEST(ScaledView, ZoomCommandsChooseAndRememberTheScale) {
     EXPECT_EQ(window->Options.Get(ZoomScale), 0.0) << "fitting the screen is the default again";
 
     window->Options.Set(ZoomScale, 0.5);
-    TKelmo next;
+    TKelmo next(window.folder().path()); // the next start, in the same play folder
     next.show();
     settle();
     EXPECT_NEAR(next.Scale(), 0.5, 0.01) << "the next start remembers the zoom";
