@@ -58,10 +58,10 @@ void GameHint::Request() {
 void GameHint::answered(const HintPosition& from, const LevelSolution& solution) {
     clear();
     const GameState& game = window_.Game;
-    if (!available() || !samePosition(from, hintPositionOf(game))) return;
-    const std::optional<int> stepsLeft =
-        game.Unlimited ? std::nullopt : std::optional<int>(game.StepLimit - game.StepCount);
-    const HintAdvice advice = adviceFor(from, solution, stepsLeft);
+    if (!available()) return;
+    const HintPosition now = hintPositionOf(game);
+    if (!samePosition(from, now)) return;
+    const HintAdvice advice = adviceFor(from, solution, now.stepsLeft);
     solution_ = solution;
     if (advice.push)
         mark_->Show(*advice.push, game.BoardLeft, game.BoardTop, game.TileWidth, game.TileHeight);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The hint during play: "ヒント" in the menu "オプション" and the key H. A search from the
-// position on the board runs on a worker thread for a few seconds while the game goes on; then
-// the board shows the next push of the solution found and a small message says whether the maze
-// can still be solved within the steps left. The hint changes nothing of the game and no file.
+// position on the board runs on a worker thread (a moment, at most a few seconds) while the game
+// goes on; then the board shows the next push of the solution found and a small message says
+// whether the maze can still be solved within the steps left. The hint changes nothing of the game
+// and no file.
 //
 // The hint belongs to the board as it was when asked for: whatever is drawn on the board next
 // (a move, a restart, another maze, a loaded game, an editor) takes the mark and the message

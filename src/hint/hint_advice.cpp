@@ -34,7 +34,8 @@ HintPosition hintPositionOf(const GameState& game) {
             game.ManX,
             game.ManY,
             game.MazeNo,
-            game.StepCount};
+            game.StepCount,
+            game.Unlimited ? std::nullopt : std::optional<int>(game.StepLimit - game.StepCount)};
 }
 
 bool samePosition(const HintPosition& a, const HintPosition& b) {

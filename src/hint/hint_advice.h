@@ -26,10 +26,12 @@ struct HintPosition {
     int manX = 0, manY = 0;
     int mazeNo = 0;
     int stepCount = 0;
+    std::optional<int> stepsLeft; // before the step limit; none while it is lifted
 };
 
 HintPosition hintPositionOf(const GameState& game);
-// Whether two positions hold the same maze, man and steps (the used area is compared).
+// Whether two positions hold the same maze, man and steps (the used area is compared; the steps
+// left are not: the answer is weighed against the limit as it is when it comes).
 bool samePosition(const HintPosition& a, const HintPosition& b);
 
 // A push: the box it moves and the direction.

@@ -5,8 +5,8 @@ namespace kelmo {
 
 LevelSolution HintSearch::solveWithinBound(const HintPosition& from,
                                            const std::atomic<bool>& cancel) {
-    return solvePosition(from.grid, from.width, from.height, from.manX, from.manY, HintSeconds,
-                         cancel);
+    return solvePosition(from.grid, from.width, from.height, from.manX, from.manY,
+                         hintLimits(from.stepsLeft, cancel));
 }
 
 HintSearch::HintSearch(Solve solve) : solve_(std::move(solve)) {}

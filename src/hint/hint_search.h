@@ -18,14 +18,12 @@
 
 namespace kelmo {
 
-// How long a hint may think. The solver uses all of it unless it proves the fewest steps sooner.
-inline constexpr double HintSeconds = 3.0;
-
 class HintSearch : public QObject {
 public:
     // The search itself, run on the worker thread; it reads only its arguments.
     using Solve =
         std::function<LevelSolution(const HintPosition&, const std::atomic<bool>& cancel)>;
+    // The solver within the hint's bounds (hintLimits).
     static LevelSolution solveWithinBound(const HintPosition& from,
                                           const std::atomic<bool>& cancel);
 

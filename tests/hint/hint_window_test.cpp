@@ -144,6 +144,31 @@ TEST(Hint, NextPushMatchesAReplayOfTheSolution) {
     EXPECT_EQ(message(window), "残り " + std::to_string(replay.steps) + " 歩で解けます");
 }
 
+// Six boxes in a wide room: the first solution comes at once, the proof of the fewest steps not.
+const std::vector<std::string> WideRoom = {
+    "######################", //
+    "#                    #", //
+    "#  $     .      $  . #", //
+    "#     #       #      #", //
+    "#  .     $  @    $   #", //
+    "#        .      #  . #", //
+    "#    $            .  #", //
+    "#                    #", //
+    "######################", //
+};
+
+TEST(Hint, OnAWideRoomAnswersSoonAfterTheFirstSolution) {
+    Playing window(WideRoom, 1000);
+    askWithKey(window);
+    const LevelSolution& solution = window->Hint->Solution();
+    ASSERT_TRUE(solution.verdict == Verdict::Found || solution.verdict == Verdict::Fewest);
+    // Shortening the solution took about its own short bound, not the rest of the hint's time
+    // (the margin is for sanitizer builds on a shared machine).
+    EXPECT_LT(solution.seconds - solution.foundSeconds, HintImproveSeconds + 1.5);
+    EXPECT_EQ(message(window), "残り " + std::to_string(solution.steps) + " 歩で解けます");
+    EXPECT_EQ(replaySolution(window.game(), solution.moves).problem, "") << solution.moves;
+}
+
 TEST(Hint, FromTheMenuItem) {
     Playing window(Corridor);
     window->OptionMenu->Item(QStringLiteral("ヒント"))->Click();

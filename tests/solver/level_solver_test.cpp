@@ -12,6 +12,7 @@
 // std
 #include <gtest/gtest.h>
 #include <atomic>
+#include <optional>
 #include <string>
 
 namespace kelmo {
@@ -101,6 +102,46 @@ TEST(LevelSolver, ALostPositionIsToldFromAHint) {
         solvePosition(s.MazeGrid, s.GridWidth, s.GridHeight, 2, 2, 5.0, cancel);
     EXPECT_EQ(lost.verdict, Verdict::Unsolvable);
     EXPECT_EQ(lost.moves, "");
+}
+
+// Eight boxes in an open room: a first solution comes at once, a proof of the fewest steps not
+// within any bound used here.
+GameState openRoom() {
+    return mazeOf(levelText(generateLevel(makeRoom({16, 13, 8, 8}), {8, 8, 200})));
+}
+
+LevelSolution hintFrom(const GameState& s, const LevelLimits& limits) {
+    const Board board = Board::fromGrid(s.MazeGrid, s.GridWidth, s.GridHeight);
+    return solvePosition(s.MazeGrid, s.GridWidth, s.GridHeight, board.column(board.man()),
+                         board.row(board.man()), limits);
+}
+
+TEST(LevelSolver, AHintAnswersSoonAfterItsFirstSolutionWhenItFitsTheStepsLeft) {
+    const GameState s = openRoom();
+    std::atomic<bool> cancel{false};
+    for (const std::optional<int> stepsLeft : {std::optional<int>(), std::optional<int>(5000)}) {
+        LevelLimits limits = hintLimits(stepsLeft, cancel);
+        limits.seconds = 60.0; // the old improve stage used all of it
+        const LevelSolution hint = hintFrom(s, limits);
+        ASSERT_EQ(hint.verdict, Verdict::Found) << stepsLeft.value_or(-1);
+        // Improving took about its own short bound (the margin is for sanitizer builds on a
+        // shared machine), not the rest of the minute.
+        EXPECT_LT(hint.seconds - hint.foundSeconds, HintImproveSeconds + 5.0);
+        EXPECT_EQ(replaySolution(s, hint.moves).problem, "") << hint.moves;
+    }
+}
+
+TEST(LevelSolver, AHintTooLongForTheStepsLeftKeepsLookingToTheBound) {
+    // No solution takes 10 steps: the found one does not fit, so the improve stage goes on for a
+    // shorter one until the bound, and says only what it found.
+    const GameState s = openRoom();
+    std::atomic<bool> cancel{false};
+    LevelLimits limits = hintLimits(10, cancel);
+    limits.seconds = 2.0;
+    const LevelSolution hint = hintFrom(s, limits);
+    ASSERT_EQ(hint.verdict, Verdict::Found);
+    EXPECT_GT(hint.steps, 10);
+    EXPECT_GE(hint.seconds, limits.seconds);
 }
 
 TEST(LevelSolver, ACancelledHintEndsAtOnceWithoutAnAnswer) {

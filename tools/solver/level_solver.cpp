@@ -59,6 +59,10 @@ public:
         std::lock_guard lock(mutex_);
         return hasMoves_;
     }
+    std::size_t bestSteps() {
+        std::lock_guard lock(mutex_);
+        return best_.size();
+    }
     std::string best() {
         std::lock_guard lock(mutex_);
         return best_;
@@ -69,12 +73,14 @@ public:
     }
     bool cancelled() const { return cancel_ && cancel_->load(); }
 
-    // Waits until every worker is done, the deadline passes or the caller cancels; then stops
-    // and joins them.
+    // Waits until every worker is done, the deadline passes, the caller cancels or `enough`
+    // holds; then stops and joins them.
     void wait(std::vector<std::thread>& workers, std::atomic<int>& running,
-              Clock::time_point deadline, const std::function<void()>& onProgress) {
+              Clock::time_point deadline, const std::function<void()>& onProgress,
+              const std::function<bool()>& enough = {}) {
         auto nextProgress = Clock::now() + ProgressEvery;
-        while (running.load() > 0 && Clock::now() < deadline && !cancelled()) {
+        while (running.load() > 0 && Clock::now() < deadline && !cancelled() &&
+               !(enough && enough())) {
             std::this_thread::sleep_for(Poll);
             if (onProgress && Clock::now() >= nextProgress) {
                 onProgress();
@@ -103,13 +109,16 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+Clock::time_point after(Clock::time_point start, double seconds) {
+    return start + std::chrono::duration_cast<Clock::duration>(
+                       std::chrono::duration<double>(std::clamp(seconds, 0.0, 1e6)));
+}
+
 } // namespace
 
 LevelSolution solveLevel(const Board& board, const LevelLimits& limits) {
     const auto start = Clock::now();
-    const auto deadline =
-        start + std::chrono::duration_cast<Clock::duration>(
-                    std::chrono::duration<double>(std::clamp(limits.seconds, 0.0, 1e6)));
+    const auto deadline = after(start, limits.seconds);
     const int boxes = static_cast<int>(board.boxes().size());
     LevelSolution result;
     const auto finish = [&] {
@@ -191,7 +200,13 @@ LevelSolution solveLevel(const Board& board, const LevelLimits& limits) {
         }
         --running;
     });
-    better.wait(workers, running, deadline, limits.onProgress);
+    // The short improve time is enough unless the best is still longer than wanted.
+    const auto improveEnd = std::min(deadline, after(Clock::now(), limits.improveSeconds));
+    better.wait(workers, running, deadline, limits.onProgress, [&] {
+        return Clock::now() >= improveEnd &&
+               (!limits.stepsWanted ||
+                better.bestSteps() <= static_cast<std::size_t>(std::max(*limits.stepsWanted, 0)));
+    });
     result.positions += better.positions();
     if (proven) {
         result.verdict = Verdict::Fewest;
@@ -207,7 +222,21 @@ LevelSolution solvePosition(const CellGrid& grid, int width, int height, int man
     LevelLimits limits;
     limits.seconds = seconds;
     limits.cancel = &cancel;
+    return solvePosition(grid, width, height, manX, manY, limits);
+}
+
+LevelSolution solvePosition(const CellGrid& grid, int width, int height, int manX, int manY,
+                            const LevelLimits& limits) {
     return solveLevel(Board::fromPosition(grid, width, height, manX, manY), limits);
+}
+
+LevelLimits hintLimits(std::optional<int> stepsLeft, const std::atomic<bool>& cancel) {
+    LevelLimits limits;
+    limits.seconds = HintSeconds;
+    limits.improveSeconds = HintImproveSeconds;
+    limits.stepsWanted = stepsLeft;
+    limits.cancel = &cancel;
+    return limits;
 }
 
 const char* verdictName(Verdict verdict) {

@@ -5,9 +5,10 @@
 // Find: workers on every core search over pushes at once, each ordered differently (greedy by the
 // bound, weighted, fewest pushes); the first solution ends them all. A worker that sees every
 // position without finding one proves that there is none.
-// Improve: with the time that remains, the fewest-steps search tries to prove the shortest
-// solution (on small mazes it finishes), while another worker searches again by steps for a
-// shorter one. The result says whether its steps are proven fewest or only the best found.
+// Improve: with the time that remains (or less, as the caller says), the fewest-steps search tries
+// to prove the shortest solution (on small mazes it finishes), while another worker searches again
+// by steps for a shorter one. The result says whether its steps are proven fewest or only the best
+// found.
 //
 // Every entry point returns within its time bound plus a few milliseconds, whatever the maze, and
 // keeps within its memory bound.
@@ -20,6 +21,7 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kelmo {
@@ -33,6 +35,11 @@ enum class Verdict {
 
 struct LevelLimits {
     double seconds = 10.0; // both stages together
+    // The improve stage ends this long after the first solution, or sooner once proven fewest ...
+    double improveSeconds = 1e6;
+    // ... unless its best solution is still longer than this many steps: then it goes on, to the
+    // end of `seconds`, until it finds one this short or proves the fewest.
+    std::optional<int> stepsWanted;
     std::size_t memoryBytes = std::size_t(512) << 20;
     int threads = 0;                           // workers of the find stage; 0: one per core
     bool improve = true;                       // false: stop at the first solution
@@ -61,6 +68,17 @@ LevelSolution solveLevel(const Board& board, const LevelLimits& limits);
 //   Verdict::Unsolvable: the position is lost; Verdict::NotFound: no answer in time.
 LevelSolution solvePosition(const CellGrid& grid, int width, int height, int manX, int manY,
                             double seconds, const std::atomic<bool>& cancel);
+// The same within limits of the caller's choice: a hint wants its answer soon after the first
+// solution (a short `improveSeconds`) unless that solution does not fit the steps left.
+LevelSolution solvePosition(const CellGrid& grid, int width, int height, int manX, int manY,
+                            const LevelLimits& limits);
+
+// A hint during play: finding a solution may take the whole `HintSeconds`, shortening it only
+// `HintImproveSeconds`, unless it is longer than the steps left (none while the limit is lifted):
+// then the rest of the time goes to a shorter one or the proof that there is none.
+inline constexpr double HintSeconds = 3.0;
+inline constexpr double HintImproveSeconds = 0.25;
+LevelLimits hintLimits(std::optional<int> stepsLeft, const std::atomic<bool>& cancel);
 
 const char* verdictName(Verdict verdict); // "fewest", "found", "unsolvable", "not found"
 
