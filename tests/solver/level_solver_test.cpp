@@ -4,7 +4,7 @@
 // a hint can start from any position of a game under way.
 // own
 #include "level_generator.h"
-#include "level_maze.h"
+#include "maze_text.h"
 #include "level_solver.h"
 #include "level_text.h"
 #include "core/solution_replay.h"
@@ -17,12 +17,6 @@
 
 namespace kelmo {
 namespace {
-
-GameState mazeOf(const std::string& text) {
-    GameState s;
-    levelToMaze(parseLevels(text).at(0), s);
-    return s;
-}
 
 LevelSolution solveText(const std::string& text, double seconds = 10.0, bool improve = true) {
     const GameState s = mazeOf(text);

@@ -23,8 +23,9 @@ struct Node {
     std::uint32_t parent = NoParent;
     std::uint32_t cost = 0; // pushes or steps from the start
     Cell area = 0;          // first cell of the man's walking area: the position's key
-    Cell man = 0;           // where the man stands: the pushed box's cell before the push
+    Cell man = 0;           // where the man stands: the pushed box's cell before the last push
     std::uint8_t direction = 0;
+    std::uint8_t run = 1; // pushes in that direction that led here: more than one in a tunnel
     bool closed = false;
 };
 
@@ -35,7 +36,8 @@ public:
           deadlocks_(board, liveCells(board, matching_)),
           boxCount_(static_cast<int>(board.boxes().size())), table_(boxCount_, 1u << 12),
           occupied_(board.cellCount(), 0), walk_(board.cellCount(), -1), child_(boxCount_),
-          parentBoxes_(boxCount_) {}
+          parentBoxes_(boxCount_), corral_(board.cellCount(), -1), rim_(board.cellCount(), 0),
+          pushable_(boxCount_, 0xF) {}
 
     PushSearchResult run();
 
@@ -52,11 +54,14 @@ private:
             live[c] = m.isLive(c);
         return live;
     }
-    bool add(std::uint32_t parent, Cell man, std::uint32_t cost, int bound, std::uint8_t direction);
+    bool add(std::uint32_t parent, Cell man, std::uint32_t cost, int bound, std::uint8_t direction,
+             std::uint8_t run);
     void pushOpen(std::uint32_t node, int bound);
     bool popOpen(std::uint32_t& node, std::uint32_t& cost);
     bool expand(std::uint32_t node); // true when a child stores every box
-    int walkFrom(int man);           // distances in walk_, returns the area's first cell
+    int tunnelEnd(int to, int direction) const;
+    bool limitToCorral(const std::vector<int>& walk);
+    int walkFrom(int man); // distances in walk_, returns the area's first cell
     bool stopped() const;
     std::string replay(std::uint32_t goal);
 
@@ -76,6 +81,11 @@ private:
     std::vector<std::uint8_t> occupied_;
     std::vector<int> walk_, reached_;
     std::vector<Cell> child_, parentBoxes_;
+    // Scratch of the corral test: each region's number per cell, the rim boxes of the region
+    // being tested, and per box the directions worth pushing it (bit d for direction d).
+    std::vector<int> corral_, corralCells_;
+    std::vector<std::uint8_t> rim_, pushable_;
+    std::size_t corralCuts_ = 0;
 };
 
 void Worker::pushOpen(std::uint32_t node, int bound) {
@@ -117,18 +127,19 @@ int Worker::walkFrom(int man) {
 
 // `child_` holds the boxes; `occupied_` marks them and `walk_` is the man's walk from `man`.
 bool Worker::add(std::uint32_t parent, Cell man, std::uint32_t cost, int bound,
-                 std::uint8_t direction) {
+                 std::uint8_t direction, std::uint8_t run) {
     const auto area = static_cast<Cell>(walkFrom(man));
     std::uint32_t* slot = table_.slotFor(child_.data(), area, *this);
     if (*slot != 0) {
         Node& known = nodes_[*slot - 1];
         if (known.closed || known.cost <= cost) return false;
         known.cost = cost, known.parent = parent, known.man = man, known.direction = direction;
+        known.run = run;
         pushOpen(*slot - 1, bound);
         return false;
     }
     const auto node = static_cast<std::uint32_t>(nodes_.size());
-    nodes_.push_back({parent, cost, area, man, direction, false});
+    nodes_.push_back({parent, cost, area, man, direction, run, false});
     boxes_.insert(boxes_.end(), child_.begin(), child_.end());
     *slot = node + 1;
     if (table_.full(nodes_.size())) table_.grow(nodes_.size(), *this);
@@ -148,15 +159,22 @@ bool Worker::expand(std::uint32_t node) {
     walkFrom(here.man);
     const std::vector<int> walk = walk_; // the children's own walks overwrite walk_
     const auto steps = board_.steps();
+    std::fill(pushable_.begin(), pushable_.end(), 0xF);
+    if (settings_.corrals && limitToCorral(walk)) ++corralCuts_;
     matching_.prepare(parentBoxes_.data(), boxCount_);
     bool solved = false;
     for (int i = 0; i < boxCount_ && !solved; ++i) {
         const int box = parentBoxes_[i];
         for (std::uint8_t d = 0; d < 4 && !solved; ++d) {
-            const int from = box - steps[d], to = box + steps[d];
-            if (walk[from] < 0 || board_.isWall(to) || occupied_[to] || deadlocks_.isDeadSquare(to))
+            const int from = box - steps[d];
+            int to = box + steps[d];
+            if (!(pushable_[i] >> d & 1) || walk[from] < 0 || board_.isWall(to) || occupied_[to] ||
+                deadlocks_.isDeadSquare(to))
                 continue;
             occupied_[box] = 0;
+            const int end = settings_.tunnels ? tunnelEnd(to, d) : to;
+            const auto run = static_cast<std::uint8_t>(1 + (end - to) / steps[d]);
+            to = end;
             occupied_[to] = 1;
             const int bound = deadlocks_.freezesOffGoal(to, occupied_)
                                   ? BoxMatching::Unmatchable
@@ -170,8 +188,8 @@ bool Worker::expand(std::uint32_t node) {
                 while (k + 1 < boxCount_ && child_[k + 1] < child_[k])
                     std::swap(child_[k + 1], child_[k]), ++k;
                 const std::uint32_t cost =
-                    here.cost + (settings_.countSteps ? std::uint32_t(walk[from]) + 1 : 1);
-                solved = add(node, static_cast<Cell>(box), cost, bound, d);
+                    here.cost + (settings_.countSteps ? std::uint32_t(walk[from]) + run : run);
+                solved = add(node, static_cast<Cell>(to - steps[d]), cost, bound, d, run);
             }
             occupied_[to] = 0;
             occupied_[box] = 1;
@@ -180,6 +198,91 @@ bool Worker::expand(std::uint32_t node) {
     for (Cell b : parentBoxes_)
         occupied_[b] = 0;
     return solved;
+}
+
+// Where a box just pushed onto `to` in `direction` comes to rest when pushed on through a tunnel:
+// while the man behind it, the box and the cell ahead all have walls on both sides, and the box
+// stands on no storage place, any solution may as well push it on at once: nothing can pass it,
+// and whatever the man could do with it later (even push it back) he can do from one cell on.
+// It stops at a wall, a box or a dead square ahead, and well short of 255 pushes.
+int Worker::tunnelEnd(int to, int direction) const {
+    const auto steps = board_.steps();
+    const int ahead = steps[direction], side = steps[(direction + 1) % 4];
+    const auto walled = [&](int c) { return board_.isWall(c - side) && board_.isWall(c + side); };
+    for (int run = 1; run < 255; ++run) {
+        const int next = to + ahead;
+        if (board_.isGoal(to) || !walled(to - ahead) || !walled(to) || !walled(next) ||
+            board_.isWall(next) || occupied_[next] || deadlocks_.isDeadSquare(next))
+            break;
+        to = next;
+    }
+    return to;
+}
+
+// Finds a region the man cannot enter (a corral) that limits the pushes worth searching, and
+// marks them in pushable_. The region's rim boxes (those next to it) must still change: one off
+// its place, or an empty place inside. If no push of a rim box out of the region can ever come
+// first (a wall or a rim box in the way, the man would have to stand inside, or it would land on
+// a dead square) and the man can reach every push into it now, then the first rim push of any
+// solution is one of those, and it may be made before whatever came earlier: pushes of other boxes
+// never touch the region or its rim. Among such corrals the one with the fewest pushes is taken.
+bool Worker::limitToCorral(const std::vector<int>& walk) {
+    const auto steps = board_.steps();
+    const int cells = board_.cellCount();
+    std::fill(corral_.begin(), corral_.end(), -1);
+    int best = -1, bestPushes = 0;
+    std::vector<std::uint8_t> bestPushable;
+    int regions = 0;
+    for (int start = 0; start < cells; ++start) {
+        if (corral_[start] >= 0 || board_.isWall(start) || occupied_[start] || walk[start] >= 0)
+            continue;
+        const int region = regions++;
+        corralCells_.assign(1, start);
+        corral_[start] = region;
+        for (std::size_t k = 0; k < corralCells_.size(); ++k)
+            for (int step : steps) {
+                const int next = corralCells_[k] + step;
+                if (corral_[next] >= 0 || board_.isWall(next) || occupied_[next]) continue;
+                corral_[next] = region;
+                corralCells_.push_back(next);
+            }
+        bool unfinished = false;
+        for (int c : corralCells_) {
+            unfinished = unfinished || board_.isGoal(c);
+            for (int step : steps)
+                rim_[c + step] = occupied_[c + step];
+        }
+        std::vector<std::uint8_t> pushes(boxCount_, 0);
+        int count = 0;
+        bool limits = true;
+        for (int i = 0; i < boxCount_ && limits; ++i) {
+            const int box = parentBoxes_[i];
+            if (!rim_[box]) continue;
+            unfinished = unfinished || !board_.isGoal(box);
+            for (int d = 0; d < 4 && limits; ++d) {
+                const int from = box - steps[d], to = box + steps[d];
+                const bool blocked = board_.isWall(from) || board_.isWall(to) ||
+                                     corral_[from] == region || rim_[from];
+                if (corral_[to] == region) {
+                    if (blocked) continue;
+                    limits = walk[from] >= 0;
+                    if (limits && !deadlocks_.isDeadSquare(to)) pushes[i] |= 1 << d, ++count;
+                } else {
+                    limits = blocked || rim_[to] || deadlocks_.isDeadSquare(to);
+                }
+            }
+        }
+        for (int c : corralCells_)
+            for (int step : steps)
+                rim_[c + step] = 0;
+        if (limits && unfinished && (best < 0 || count < bestPushes)) {
+            best = region, bestPushes = count;
+            bestPushable = std::move(pushes);
+        }
+    }
+    if (best < 0) return false;
+    pushable_ = std::move(bestPushable);
+    return true;
 }
 
 bool Worker::stopped() const {
@@ -191,8 +294,10 @@ bool Worker::stopped() const {
 // The pushes of the chain that leads to `goal`, with the man's walks between them.
 std::string Worker::replay(std::uint32_t goal) {
     std::vector<Push> pushes;
+    const auto steps = board_.steps();
     for (std::uint32_t n = goal; nodes_[n].parent != NoParent; n = nodes_[n].parent)
-        pushes.push_back({nodes_[n].man, nodes_[n].direction});
+        for (int k = 0; k < nodes_[n].run; ++k) // the last push of a run first
+            pushes.push_back({nodes_[n].man - k * steps[nodes_[n].direction], nodes_[n].direction});
     std::reverse(pushes.begin(), pushes.end());
     return movesOf(board_, pushes);
 }
@@ -212,18 +317,20 @@ PushSearchResult Worker::run() {
     }
     nodes_.reserve(std::min<std::size_t>(settings_.maxPositions, 1u << 16));
     table_.grow(0, *this);
-    bool solved = add(NoParent, static_cast<Cell>(board_.man()), 0, bound, 0);
+    bool solved = add(NoParent, static_cast<Cell>(board_.man()), 0, bound, 0, 0);
     for (int b : board_.boxes())
         occupied_[b] = 0;
     std::uint32_t node = 0, cost = 0;
     while (!solved) {
         if (stopped()) {
             result.positions = nodes_.size();
+            result.corralCuts = corralCuts_;
             return result;
         }
         if (!popOpen(node, cost)) {
             result.end = PushSearchEnd::Exhausted;
             result.positions = nodes_.size();
+            result.corralCuts = corralCuts_;
             return result;
         }
         if (nodes_[node].closed || nodes_[node].cost != cost) continue;
@@ -233,6 +340,7 @@ PushSearchResult Worker::run() {
     result.end = PushSearchEnd::Found;
     result.moves = replay(solved_);
     result.positions = nodes_.size();
+    result.corralCuts = corralCuts_;
     return result;
 }
 

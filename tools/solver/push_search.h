@@ -5,6 +5,14 @@
 // cell), so walks between pushes cost nothing to search. Positions with a box on a dead square,
 // frozen boxes off their places, or no assignment of boxes to places are never kept; each
 // position is ordered by weight × pushes (or steps) so far + weight × the assignment's bound.
+//
+// Two rules spare positions that cannot matter:
+// - Tunnels: a box pushed along a one-wide corridor (walls on both sides of the man behind it, of
+//   the box and of the cell ahead), on no storage place, is pushed on at once.
+// - Corrals: when boxes shut the man out of a region whose boxes must still change (a box on its
+//   rim off its place, or an empty place inside), and every push of those rim boxes he could ever
+//   make first goes into the region and is within his reach now, some solution makes one of
+//   those pushes before any other; only they are searched from that position.
 
 // own
 #include "board.h"
@@ -24,6 +32,8 @@ struct PushSearchSettings {
     std::size_t maxPositions = 1'000'000; // memory bound: stop once this many are kept
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
     const std::atomic<bool>* stop = nullptr; // another worker or the caller has ended the work
+    bool tunnels = true; // a box pushed into a tunnel goes on to its end in one move
+    bool corrals = true; // only the pushes into a shut-off region, when it needs them first
 };
 
 enum class PushSearchEnd {
@@ -36,6 +46,7 @@ struct PushSearchResult {
     PushSearchEnd end = PushSearchEnd::Stopped;
     std::string moves; // "lurd" walks, "LURD" pushes
     std::size_t positions = 0;
+    std::size_t corralCuts = 0; // expansions limited to the pushes into a shut-off region
 };
 
 PushSearchResult searchPushes(const Board& board, const PushSearchSettings& settings);
