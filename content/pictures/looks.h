@@ -43,14 +43,13 @@ struct Palette {
     QRgb box, boxDetail, boxAccent;
 };
 
-// Slots of a theme row, in the game's loading order.
+// Slots of a theme row, in the game's loading order (the game's theme table names their files).
 enum Slot { Cleared, ManLeft, ManUp, ManRight, ManDown, Wall, Box, Goal, GameOver, Floor, Panel };
 constexpr int slotCount = 11;
 
 struct ThemeLook {
     int number;
     const char* caption; // the menu caption, UTF-8
-    std::array<const char*, slotCount> files;
     Hero hero;
     PersonLook person;
     CatLook cat;

@@ -2,6 +2,7 @@
 // own
 #include "picture_set.h"
 #include "pictures.h"
+#include "display/theme_table.h"
 
 // std
 #include <set>
@@ -27,8 +28,15 @@ void drawHero(Sketch& s, const ThemeLook& theme, Facing facing) {
 
 } // namespace
 
+static_assert(slotCount == PictureCount, "a theme row draws every picture the game loads");
+
+QString pictureFile(const ThemeLook& theme, Slot slot) {
+    // The game's names carry the folder separator in front.
+    return QString::fromUtf8(Themes[theme.number].pictures[slot] + 1);
+}
+
 Picture pictureFor(const ThemeLook& theme, Slot slot) {
-    const QString name = QString::fromUtf8(theme.files[slot]);
+    const QString name = pictureFile(theme, slot);
     switch (slot) {
     case Cleared:
         return {name, bannerSize, drawClearedBanner};

@@ -31,6 +31,9 @@ struct Picture {
 // ("PL.bmp" and "Pl.bmp") are one file, because the game finds pictures regardless of case.
 std::vector<Picture> allPictures();
 
+// The file name of one slot of one theme, as the game's theme table names it.
+QString pictureFile(const ThemeLook& theme, Slot slot);
+
 // The picture of one slot of one theme.
 Picture pictureFor(const ThemeLook& theme, Slot slot);
 

@@ -48,8 +48,4 @@ inline const std::vector<std::string> Room = {
     "#######", "#@ $ .#", "#     #", "# .$  #", "#     #", "#######",
 };
 
-inline GameWindow startOn(const std::vector<std::string>& rows, int limit = 50) {
-    return GameWindow([&](PlayFolder& folder) { folder.writeMaze(1, rows, limit); });
-}
-
 } // namespace kelmo::testing

@@ -17,10 +17,6 @@ const std::vector<std::string> Room = {
     "#######", "#     #", "# $ . #", "#  @  #", "#     #", "#######",
 };
 
-GameWindow startOn(const std::vector<std::string>& rows, int limit = 100) {
-    return GameWindow([&](PlayFolder& folder) { folder.writeMaze(1, rows, limit); });
-}
-
 // A row of the fixture mazes below is written for a push to the right; each case is also played
 // turned to the other three directions.
 struct Heading {

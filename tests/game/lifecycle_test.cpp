@@ -14,10 +14,6 @@ namespace {
 // Solved by one push to the right: three steps with the walk "rr" before it.
 const std::vector<std::string> OnePush = {"#######", "#@  $.#", "#######"};
 
-GameWindow startOn(const std::vector<std::string>& rows, int limit) {
-    return GameWindow([&](PlayFolder& folder) { folder.writeMaze(1, rows, limit); });
-}
-
 struct CompletionCase {
     const char* name;
     int limit;

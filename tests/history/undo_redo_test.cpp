@@ -14,20 +14,6 @@
 namespace kelmo::testing {
 namespace {
 
-// Two boxes and two storage places: room to push a box on and off storage without solving.
-const std::vector<std::string> Yard = {
-    "########", //
-    "#      #", //
-    "# $.$  #", //
-    "#  @   #", //
-    "#   .  #", //
-    "########", //
-};
-
-GameWindow startOn(const std::vector<std::string>& rows, int limit = 100) {
-    return GameWindow([&](PlayFolder& folder) { folder.writeMaze(1, rows, limit); });
-}
-
 // The first tick puts the board on the screen.
 void shown(GameWindow& window) {
     if (window.game().FirstTickDone == 0) window.tick();

@@ -15,19 +15,6 @@
 namespace kelmo::testing {
 namespace {
 
-const std::vector<std::string> Yard = {
-    "########", //
-    "#      #", //
-    "# $.$  #", //
-    "#  @   #", //
-    "#   .  #", //
-    "########", //
-};
-
-GameWindow startOn(const std::vector<std::string>& rows, int limit = 100) {
-    return GameWindow([&](PlayFolder& folder) { folder.writeMaze(1, rows, limit); });
-}
-
 QPoint centre(int column, int row) {
     return {32 + 48 * column + 24, 32 + 48 * row + 24};
 }

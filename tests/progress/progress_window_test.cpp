@@ -19,10 +19,6 @@ namespace {
 const std::vector<std::string> OnePush = {"#######", "#@  $.#", "#######"};
 const std::string OnePushKey = "7x3:1111111/1300261/1111111";
 
-GameWindow startOn(const std::vector<std::string>& rows, int limit) {
-    return GameWindow([&](PlayFolder& folder) { folder.writeMaze(1, rows, limit); });
-}
-
 ProgressBook progressOf(GameWindow& window) {
     std::string why;
     auto book = decodeProgress(

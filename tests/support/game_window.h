@@ -99,4 +99,19 @@ private:
     std::unique_ptr<TKelmo> window_;
 };
 
+// The window started on `rows` as maze 1 with the given step limit.
+inline GameWindow startOn(const std::vector<std::string>& rows, int limit = 100) {
+    return GameWindow([&](PlayFolder& folder) { folder.writeMaze(1, rows, limit); });
+}
+
+// Two boxes and two storage places: room to push a box on and off storage without solving.
+inline const std::vector<std::string> Yard = {
+    "########", //
+    "#      #", //
+    "# $.$  #", //
+    "#  @   #", //
+    "#   .  #", //
+    "########", //
+};
+
 } // namespace kelmo::testing
