@@ -32,7 +32,8 @@ void TKelmo::ResetMazeClick() {
     if (!ConfirmBox(
             Translated(QT_TRANSLATE_NOOP("Kelmo", "迷路 %1 を最初の状態に戻します。記録した局面と"
                                                   "最大歩数は失われます。よろしいですか？"))
-                .arg(Game.MazeNo)))
+                .arg(Game.MazeNo),
+            seams_.questions))
         return;
     copyFileReplacing(source, mazePath(Game, Game.MazeNo));
     BitInitClick();

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace kelmo {
 namespace {
@@ -70,8 +71,9 @@ void TApplication::showError(const std::string& message) {
     box.exec();
 }
 
-void TApplication::setErrorSink(std::function<void(const std::string&)> sink) {
-    errorSink_ = std::move(sink);
+std::function<void(const std::string&)>
+TApplication::setErrorSink(std::function<void(const std::string&)> sink) {
+    return std::exchange(errorSink_, std::move(sink));
 }
 
 int TApplication::Run() {

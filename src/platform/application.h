@@ -32,8 +32,10 @@ public:
     // Shows the error box: caption Title, error icon, OK, the message with its closing ".".
     void showError(const std::string& message);
 
-    // Test seam: error boxes go to `sink` instead of the screen while it is set.
-    void setErrorSink(std::function<void(const std::string&)> sink);
+    // Error boxes go to `sink` instead of the screen while it is set. Returns the sink it
+    // replaces.
+    std::function<void(const std::string&)>
+    setErrorSink(std::function<void(const std::string&)> sink);
 
     int Run();
 

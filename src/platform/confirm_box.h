@@ -12,9 +12,8 @@
 namespace kelmo {
 
 // Whether the player answered Yes. The box carries the application's title and a question icon.
-bool ConfirmBox(const QString& question);
-
-// Test seam: questions go to `answerer` instead of the screen while it is set.
-void SetConfirmAnswerer(std::function<bool(const QString& question)> answerer);
+// When `answerer` is set, it answers instead of the player.
+bool ConfirmBox(const QString& question,
+                const std::function<bool(const QString& question)>& answerer = {});
 
 } // namespace kelmo

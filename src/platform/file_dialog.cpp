@@ -9,11 +9,6 @@
 #include <QStringList>
 
 namespace kelmo {
-namespace {
-
-TFileDialog::Answerer answerer;
-
-} // namespace
 
 QString qtFilterList(const QString& filter) {
     const QStringList parts = filter.split('|');
@@ -26,13 +21,9 @@ QString qtFilterList(const QString& filter) {
 TFileDialog::TFileDialog(QWidget* owner, Kind kind, const QString& filter)
     : owner_(owner), kind_(kind), filter_(filter) {}
 
-void TFileDialog::SetAnswerer(Answerer a) {
-    answerer = std::move(a);
-}
-
 bool TFileDialog::Execute() {
-    if (answerer) {
-        const auto answer = answerer(*this);
+    if (answerer_) {
+        const auto answer = answerer_(*this);
         if (!answer) return false;
         FileName = *answer;
         return true;

@@ -12,6 +12,7 @@
 // std
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace kelmo {
 
@@ -24,13 +25,13 @@ public:
     QString FileName;
     Kind kind() const { return kind_; }
 
-    // Test seam: while set, Execute asks this instead of a person; a name confirms, nullopt
-    // cancels.
+    // While set, Execute asks this instead of a person; a name confirms, nullopt cancels.
     using Answerer = std::function<std::optional<QString>(const TFileDialog&)>;
-    static void SetAnswerer(Answerer answerer);
+    void SetAnswerer(Answerer answerer) { answerer_ = std::move(answerer); }
 
 private:
     QWidget* owner_;
+    Answerer answerer_;
     Kind kind_;
     QString filter_;        // as the layout writes it: description|pattern|description|pattern
     int chosenFilter_ = -1; // the entry confirmed last time, whatever language it showed in

@@ -14,7 +14,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <utility>
 
@@ -67,31 +66,6 @@ bool isMidi(const std::string& path) {
     return ext == "mid" || ext == "midi";
 }
 
-// The music a channel closed last, kept loaded: preparing the same tune again (every win and loss
-// re-prepares the music) then costs a file check instead of reloading the sound font.
-struct SpareMusic {
-    std::string path;
-    std::filesystem::file_time_type written;
-    std::uintmax_t size = 0;
-    Mix_Music* music = nullptr;
-} spare;
-
-void keepAsSpare(const std::string& path, Mix_Music* music) {
-    if (spare.music) Mix_FreeMusic(spare.music);
-    std::error_code ec;
-    spare = {path, std::filesystem::last_write_time(path, ec), std::filesystem::file_size(path, ec),
-             music};
-}
-
-Mix_Music* takeSpare(const std::string& path) {
-    std::error_code ec;
-    if (!spare.music || spare.path != path ||
-        spare.written != std::filesystem::last_write_time(path, ec) ||
-        spare.size != std::filesystem::file_size(path, ec))
-        return nullptr;
-    return std::exchange(spare.music, nullptr);
-}
-
 [[noreturn]] void cannotOpen(const std::string& path, const std::string& why) {
     throw MediaPlayerError("サウンド ファイルを開けません: " + path +
                            (why.empty() ? std::string() : " (" + why + ")"));
@@ -99,7 +73,7 @@ Mix_Music* takeSpare(const std::string& path) {
 
 } // namespace
 
-TMediaPlayer::TMediaPlayer() : channel_(acquireChannel()) {}
+TMediaPlayer::TMediaPlayer(SpareMusic* spare) : spare_(spare), channel_(acquireChannel()) {}
 
 TMediaPlayer::~TMediaPlayer() {
     Close();
@@ -140,7 +114,7 @@ void TMediaPlayer::Open() {
     if (!fileExists(path)) cannotOpen(path, "ファイルが見つかりません");
     if (audioReady()) {
         if (isMidi(path)) {
-            music_ = takeSpare(path);
+            music_ = spare_ ? spare_->take(path) : nullptr;
             // Reading a MIDI file makes the synthesizer load the whole sound font, 30 to 100 ms
             // that held up start-up before the window was shown. It is read on a worker thread;
             // Play, Close and the destructor wait for it. A file that cannot be read as MIDI is
@@ -200,7 +174,10 @@ void TMediaPlayer::Close() {
             Mix_HaltMusic();
             musicOwner = nullptr;
         }
-        keepAsSpare(opened_, music_);
+        if (spare_)
+            spare_->keep(opened_, music_);
+        else
+            Mix_FreeMusic(music_);
         music_ = nullptr;
     }
     open_ = false;

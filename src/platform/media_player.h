@@ -4,6 +4,9 @@
 // Play only starts what is open and returns at once. Waves play on a mixer channel of their own,
 // so channels sound together; MIDI plays on the music stream through the General MIDI sound font.
 
+// own
+#include "platform/spare_music.h"
+
 // std
 #include <future>
 #include <string>
@@ -17,7 +20,9 @@ enum class TMPModes { mpNotReady, mpStopped, mpPlaying, mpOpen };
 
 class TMediaPlayer {
 public:
-    TMediaPlayer();
+    // Music this channel closes goes to `spare` for the next channel that opens it; without a
+    // shelf it is freed.
+    explicit TMediaPlayer(SpareMusic* spare = nullptr);
     ~TMediaPlayer();
     TMediaPlayer(const TMediaPlayer&) = delete;
     TMediaPlayer& operator=(const TMediaPlayer&) = delete;
@@ -54,6 +59,7 @@ private:
     };
     LoadedMusic awaitMusic();
 
+    SpareMusic* spare_;
     int channel_;
     bool open_ = false;
     std::string opened_;

@@ -30,10 +30,12 @@
 #include "progress/completion_note.h"
 #include "progress/progress_keeper.h"
 #include "replay/best_replay.h"
+#include "ui/window_seams.h"
 
 // std
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -58,7 +60,8 @@ class TKelmo : public TForm {
 public:
     // Builds the layout, binds every event and runs FormCreate. The start folder holds data/,
     // Bmp/ and 音源/; by default it is the working folder when the window is created.
-    explicit TKelmo(std::string startFolder = {});
+    explicit TKelmo(WindowSeams seams = {});
+    explicit TKelmo(std::string startFolder);
     ~TKelmo() override;
 
     GameState Game;
@@ -69,8 +72,9 @@ public:
     TBitmap StoredBoxImage; // a box on a storage place, made from the theme's pictures
     int ManImage = -1;      // a slot of Images; none until the first direction key
 
-    // Sound channels: step, push, bump/win/loss, music.
-    TMediaPlayer Mply1, MPly2, MPly3, MPly4;
+    // Sound channels: step, push, bump/win/loss, music; the music they closed last stays loaded.
+    SpareMusic SpareTune;
+    TMediaPlayer Mply1{&SpareTune}, MPly2{&SpareTune}, MPly3{&SpareTune}, MPly4{&SpareTune};
 
     // The player's progress in this play folder, and the message a completion leaves.
     ProgressKeeper Progress;
@@ -309,7 +313,9 @@ private:
     void MazeMouseDown(TMouseButton button, int x, int y);
     void CharMouseDown(TMouseButton button, int x, int y);
 
-    std::string startFolder_;
+    WindowSeams seams_;
+    std::function<void(const std::string&)>
+        outerErrorSink_; // the application's, put back at the end
     bool startupComplete_ = false;
     bool settingsRead_ = false;            // the settings file was read at start-up
     bool redoing_ = false;                 // the move being made is a redo

@@ -16,8 +16,13 @@
 
 namespace kelmo {
 
-TKelmo::TKelmo(std::string startFolder) : startFolder_(std::move(startFolder)) {
+TKelmo::TKelmo(std::string startFolder) : TKelmo(WindowSeams{std::move(startFolder), {}, {}, {}}) {}
+
+TKelmo::TKelmo(WindowSeams seams) : seams_(std::move(seams)) {
+    if (seams_.errorSink) outerErrorSink_ = TApplication::instance().setErrorSink(seams_.errorSink);
     BuildLayout();
+    OpenDlg->SetAnswerer(seams_.fileDialogs);
+    SaveDlg->SetAnswerer(seams_.fileDialogs);
     SetStartScale(Options.Get(ZoomScale));
     // Creating the window is an event of its own: a failing step ends start-up, and the window
     // is shown all the same.
@@ -29,10 +34,12 @@ TKelmo::TKelmo(std::string startFolder) : startFolder_(std::move(startFolder)) {
 TKelmo::~TKelmo() {
     for (TMediaPlayer* channel : {&Mply1, &MPly2, &MPly3, &MPly4})
         channel->Close();
+    if (seams_.errorSink) TApplication::instance().setErrorSink(std::move(outerErrorSink_));
 }
 
 void TKelmo::FormCreate() {
-    Game.StartDir = startFolder_.empty() ? QDir::currentPath().toStdString() : startFolder_;
+    Game.StartDir =
+        seams_.startFolder.empty() ? QDir::currentPath().toStdString() : seams_.startFolder;
     // A write killed before its rename leaves its temporary file behind; no write is running now.
     removeLeftoverTemporaries(Dir(DataFolder));
     UpDownMaze->SetPosition(1);

@@ -29,10 +29,7 @@ struct Template {
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
         qputenv("KELMO_TEMPLATE", folder.path().toUtf8());
     }
-    ~Template() {
-        qunsetenv("KELMO_TEMPLATE");
-        SetConfirmAnswerer(nullptr);
-    }
+    ~Template() { qunsetenv("KELMO_TEMPLATE"); }
 };
 
 GameWindow playersOwnCopy() {
@@ -53,10 +50,10 @@ TEST(MazeReset, AYesBringsBackTheTemplatesBytesAndRestarts) {
     auto window = playersOwnCopy();
     window.tick();
     std::vector<QString> asked;
-    SetConfirmAnswerer([&](const QString& question) {
+    window.answerQuestion = [&](const QString& question) {
         asked.push_back(question);
         return true;
-    });
+    };
     window.keys("l");
     window->RefreshPlayItems();
     ASSERT_TRUE(resetItem(window)->Action()->isEnabled());
@@ -75,7 +72,7 @@ TEST(MazeReset, ANoChangesNothing) {
     auto window = playersOwnCopy();
     window.tick();
     const std::string before = window.folder().readText("data/M1.mzf");
-    SetConfirmAnswerer([](const QString&) { return false; });
+    window.answerQuestion = [](const QString&) { return false; };
     window.keys("l");
     resetItem(window)->Click();
     EXPECT_EQ(window.folder().readText("data/M1.mzf"), before);
@@ -91,7 +88,7 @@ TEST(MazeReset, IsGreyedForAMazeWithoutATemplateVersion) {
     window->RefreshPlayItems();
     EXPECT_FALSE(resetItem(window)->Action()->isEnabled());
     int asked = 0;
-    SetConfirmAnswerer([&](const QString&) { return ++asked, true; });
+    window.answerQuestion = [&](const QString&) { return ++asked, true; };
     const std::string before = window.folder().readText("data/M2.mzf");
     window->ResetMazeClick();
     EXPECT_EQ(asked, 0);

@@ -73,11 +73,11 @@ TEST(GameSave, StoresTheCountersAsTheDialogClosesThem) {
     startPlaying(window);
     const std::string path = window.folder().file("data/mine.mzf");
     // The timer keeps ticking while the dialog is open.
-    TFileDialog::SetAnswerer([&](const TFileDialog&) -> std::optional<QString> {
+    window.answerDialog = [&](const TFileDialog&) -> std::optional<QString> {
         window.tick();
         window.tick();
         return QString::fromStdString(path);
-    });
+    };
     window->GmSV->Click();
     EXPECT_EQ(window.folder().readNumbers("data/mine.mzf")[0], 3);
 }

@@ -23,10 +23,18 @@ GameWindow::GameWindow(const std::string& within, const std::function<void(PlayF
                        const std::function<void(OptionsStore&)>& choices)
     : folder_(within) {
     if (prepare) prepare(folder_);
-    TApplication::instance().setErrorSink(
-        [this](const std::string& text) { errors.push_back(text); });
-    TFileDialog::SetAnswerer([this](const TFileDialog&) -> std::optional<QString> {
+    // Every window starts from the default options, whatever an earlier test chose.
+    {
+        OptionsStore store;
+        store.Clear();
+        if (choices) choices(store);
+    }
+    WindowSeams seams;
+    seams.startFolder = folder_.path();
+    seams.errorSink = [this](const std::string& text) { errors.push_back(text); };
+    seams.fileDialogs = [this](const TFileDialog& dialog) -> std::optional<QString> {
         ++dialogsShown;
+        if (answerDialog) return answerDialog(dialog);
         if (dialogAnswers.empty()) {
             ADD_FAILURE() << "a file dialog opened that the test did not expect";
             return std::nullopt;
@@ -35,14 +43,16 @@ GameWindow::GameWindow(const std::string& within, const std::function<void(PlayF
         dialogAnswers.pop_front();
         if (!answer) return std::nullopt;
         return QString::fromStdString(*answer);
-    });
-    // Every window starts from the default options, whatever an earlier test chose.
-    {
-        OptionsStore store;
-        store.Clear();
-        if (choices) choices(store);
-    }
-    window_ = std::make_unique<TKelmo>(folder_.path());
+    };
+    seams.questions = [this](const QString& question) {
+        if (!answerQuestion) {
+            ADD_FAILURE() << "a question appeared that the test did not expect: "
+                          << question.toStdString();
+            return false;
+        }
+        return answerQuestion(question);
+    };
+    window_ = std::make_unique<TKelmo>(std::move(seams));
     window_->show();
     QCoreApplication::processEvents();
 }
@@ -55,8 +65,6 @@ GameWindow::~GameWindow() {
     window_.reset();
     for (const std::string& text : errors.unseen())
         ADD_FAILURE() << "an error box appeared that the test did not expect: " << text;
-    TFileDialog::SetAnswerer(nullptr);
-    TApplication::instance().setErrorSink(nullptr);
 }
 
 void GameWindow::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -80,6 +80,10 @@ public:
     // without an answer left fails the test.
     std::deque<std::optional<std::string>> dialogAnswers;
     int dialogsShown = 0;
+    // When set, answers every file dialog in place of `dialogAnswers`.
+    TFileDialog::Answerer answerDialog;
+    // Answers the window's yes/no questions; a question without it fails the test.
+    std::function<bool(const QString& question)> answerQuestion;
 
     // Real key presses through the window's event handling.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
