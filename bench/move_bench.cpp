@@ -133,17 +133,19 @@ private:
 };
 
 // What reaches the player's screen after a push: the view paints the push's three cells (the man's
-// old cell, his new one and the box's), scaled, at once rather than at the next screen refresh.
-void paintPush(TKelmo& window, int firstColumn, int row) {
+// old cell, his new one and the box's), scaled, where they show (not under the side panel), at
+// once rather than at the next screen refresh. Returns whether any of them shows.
+bool paintPush(TKelmo& window, int firstColumn, int row) {
     const GameState& game = window.Game;
-    const QRectF cells(game.BoardLeft + firstColumn * game.TileWidth,
-                       game.BoardTop + row * game.TileHeight, 3 * game.TileWidth, game.TileHeight);
-    window.View()->viewport()->repaint(window.View()->mapFromScene(cells).boundingRect());
+    const QRect cells(game.BoardLeft + firstColumn * game.TileWidth,
+                      game.BoardTop + row * game.TileHeight, 3 * game.TileWidth, game.TileHeight);
+    const QRegion shown = window.View()->BackdropArea(cells);
+    window.View()->viewport()->repaint(shown);
+    return !shown.isEmpty();
 }
 
-void reportPaints(benchmark::State& state, const PaintCount& count) {
-    if (count.paints < static_cast<std::int64_t>(state.iterations()))
-        state.SkipWithError("the view did not paint after every move");
+void reportPaints(benchmark::State& state, const PaintCount& count, std::int64_t shown) {
+    if (count.paints < shown) state.SkipWithError("the view did not paint after every move");
 }
 
 // A push as the player sees it on a laptop screen, where the client area is shown scaled down:
@@ -155,14 +157,15 @@ void BM_PushShown(benchmark::State& state) {
     QCoreApplication::processEvents();
     const PaintCount count(window.View()->viewport());
     const std::int32_t stepsBefore = game.StepCount;
+    std::int64_t shown = 0;
     for (auto _ : state) {
         rewindWhenBlocked(game, corridor);
         std::uint16_t key = RightKey;
         window.FormKeyDown(key, Qt::NoModifier);
-        paintPush(window, game.ManX - 1, corridor.row);
+        shown += paintPush(window, game.ManX - 1, corridor.row);
     }
     reportFaults(state, game.StepCount - stepsBefore);
-    reportPaints(state, count);
+    reportPaints(state, count, shown);
     state.counters["scale"] = window.Scale();
 }
 
@@ -173,15 +176,16 @@ void BM_PushShownFloor(benchmark::State& state) {
     QCoreApplication::processEvents();
     const PaintCount count(window.View()->viewport());
     int man = corridor.start;
+    std::int64_t shown = 0;
     for (auto _ : state) {
         if (man + 1 >= corridor.lastBox) man = corridor.start;
         window.DrawCell(window.Images[BoxImage], man + 2, corridor.row);
         window.DrawCell(window.FloorImage, man, corridor.row);
         window.DrawCell(window.Images[ManRightImage], man + 1, corridor.row);
-        paintPush(window, man, corridor.row);
+        shown += paintPush(window, man, corridor.row);
         ++man;
     }
-    reportPaints(state, count);
+    reportPaints(state, count, shown);
 }
 
 BENCHMARK(BM_Push)->Unit(benchmark::kMicrosecond);

@@ -20,7 +20,8 @@
 
 namespace kelmo {
 
-// Shows the retained image and passes presses on itself to the window.
+// Shows the retained image (when not shown through the view, which draws it itself) and passes
+// presses on itself to the window.
 class TForm::ClientArea : public QWidget {
 public:
     explicit ClientArea(TForm* form) : form_(form) {
@@ -30,6 +31,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        // Shown through the view, the view draws the retained image itself, at the shown scale.
+        if (form_->View()->PaintsBackdrop()) return;
         QPainter painter(this);
         const QImage& image = form_->Canvas.image();
         painter.fillRect(event->rect(), form_->Color());
@@ -55,7 +58,8 @@ TForm::TForm() : client_(new ClientArea(this)), view_(new TScaledView(this, clie
     setCentralWidget(view_);
     view_->SetBackground(colour_);
     Canvas.EnsureSize(geometry::WindowWidth, geometry::WindowHeight);
-    Canvas.onChanged = [this](const QRect& rect) { client_->update(rect); };
+    view_->SetBackdrop(&Canvas.image());
+    Canvas.onChanged = [this](const QRect& rect) { view_->BackdropChanged(rect); };
     qApp->installEventFilter(this);
 }
 

@@ -4,11 +4,15 @@
 // Qt
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 
 // std
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace kelmo {
 
@@ -27,7 +31,9 @@ TScaledView::TScaledView(QWidget* parent, QWidget* content)
     setAlignment(Qt::AlignCenter);
     setTransformationAnchor(QGraphicsView::AnchorViewCenter);
     setFocusPolicy(Qt::StrongFocus);
-    setCacheMode(QGraphicsView::CacheBackground);
+    // Every paint covers what it is asked to (the background and the backdrop, or the backdrop
+    // beside the controls it leaves as they are): nothing to clear first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     // The game's controls keep their own look, whatever the scale.
     setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
 }
@@ -44,7 +50,35 @@ QSize TScaledView::ContentSize() const {
 
 void TScaledView::SetBackground(const QColor& colour) {
     setBackgroundBrush(colour);
-    resetCachedContent();
+    viewport()->update();
+}
+
+QRegion TScaledView::BackdropArea(const QRect& rect) const {
+    // The smoothing carries a changed pixel into its neighbours' device pixels.
+    QRegion area(mapFromScene(QRectF(rect.adjusted(-1, -1, 1, 1)))
+                     .boundingRect()
+                     .adjusted(-1, -1, 1, 1)
+                     .intersected(viewport()->rect()));
+    // What an opaque control covers whole is never seen.
+    const QTransform toDevice = deviceTransform();
+    const double ratio = devicePixelRatioF();
+    for (const QWidget* control : controls()) {
+        if (!control->testAttribute(Qt::WA_OpaquePaintEvent)) continue;
+        const QRect owned = ownedPixels(*control, toDevice);
+        area -=
+            QRect(QPoint(int(std::ceil(owned.left() / ratio)), int(std::ceil(owned.top() / ratio))),
+                  QPoint(int(std::floor((owned.right() + 1) / ratio)) - 1,
+                         int(std::floor((owned.bottom() + 1) / ratio)) - 1));
+    }
+    return area;
+}
+
+void TScaledView::BackdropChanged(const QRect& rect) {
+    shownCopy_.Changed(rect);
+    const QRegion area = BackdropArea(rect);
+    if (area.isEmpty()) return;
+    pending_ += area;
+    viewport()->update(area);
 }
 
 void TScaledView::showEvent(QShowEvent* event) {
@@ -55,6 +89,96 @@ void TScaledView::showEvent(QShowEvent* event) {
 void TScaledView::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
     rescale();
+}
+
+void TScaledView::paintEvent(QPaintEvent* event) {
+    const QScopedValueRollback<bool> painting(painting_, true);
+    const QRegion& region = event->region();
+    const bool backdropOnly = showsBackdropOnly(region);
+    pending_ -= region;
+    if (!backdropOnly) {
+        QGraphicsView::paintEvent(event);
+        return;
+    }
+    // Only the backdrop changed there: no need to go through the scene and the controls.
+    QPainter painter(viewport());
+    painter.setWorldTransform(viewportTransform());
+    for (const QRect& rect : region)
+        paintBackdrop(painter, mapToScene(rect).boundingRect(), true);
+}
+
+void TScaledView::drawBackground(QPainter* painter, const QRectF& rect) {
+    QGraphicsView::drawBackground(painter, rect);
+    paintBackdrop(*painter, rect, false);
+}
+
+std::vector<const QWidget*> TScaledView::controls() const {
+    std::vector<const QWidget*> shown;
+    for (const QObject* child : content_->children())
+        if (const auto* control = qobject_cast<const QWidget*>(child);
+            control && control->isVisible())
+            shown.push_back(control);
+    return shown;
+}
+
+QTransform TScaledView::deviceTransform() const {
+    const double ratio = devicePixelRatioF();
+    return viewportTransform() * QTransform::fromScale(ratio, ratio);
+}
+
+QRect TScaledView::ownedPixels(const QWidget& control, const QTransform& toDevice) {
+    // Qt fills a scaled rectangle from the nearest device pixel edge to the nearest.
+    const QRectF mapped = toDevice.mapRect(QRectF(control.geometry()));
+    return QRect(QPoint(qRound(mapped.left()), qRound(mapped.top())),
+                 QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
+}
+
+bool TScaledView::showsBackdropOnly(const QRegion& region) const {
+    if (!backdrop_ || !content_->isVisible() || scene()->items().size() != 1) return false;
+    // Only what the backdrop asked for: a control's own change goes through the scene.
+    if (!(region - pending_).isEmpty()) return false;
+    // Away from the content's edges, where the copy's last pixels may fall short of them.
+    const QRectF area = mapToScene(region.boundingRect()).boundingRect();
+    if (!QRectF(QPointF(0, 0), ContentSize()).adjusted(2, 2, -2, -2).contains(area)) return false;
+    // No control that lets the backdrop show through lies there.
+    const QTransform toDevice = deviceTransform();
+    const double ratio = devicePixelRatioF();
+    const QRect reach = QRectF(QPointF(region.boundingRect().topLeft()) * ratio,
+                               QSizeF(region.boundingRect().size()) * ratio)
+                            .toAlignedRect();
+    const std::vector<const QWidget*> shown = controls();
+    return std::none_of(shown.begin(), shown.end(), [&](const QWidget* control) {
+        return !control->testAttribute(Qt::WA_OpaquePaintEvent) &&
+               ownedPixels(*control, toDevice).adjusted(-1, -1, 1, 1).intersects(reach);
+    });
+}
+
+void TScaledView::paintBackdrop(QPainter& painter, const QRectF& area, bool besideControls) {
+    const QRectF shown = area & QRectF(QPointF(0, 0), ContentSize());
+    if (!backdrop_ || backdrop_->isNull() || shown.isEmpty()) return;
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale || !qFuzzyCompare(toDevice.m11(), toDevice.m22()) ||
+        toDevice.m11() <= 0) {
+        painter.drawImage(shown, *backdrop_, shown); // a turned or stretched painter
+        return;
+    }
+    const QImage& copy = shownCopy_.At(*backdrop_, toDevice.m11());
+    const QPoint origin = toDevice.map(QPointF(0, 0)).toPoint();
+    const QRect pixels =
+        toDevice.mapRect(shown).toAlignedRect().translated(-origin).intersected(copy.rect());
+    // Device pixels, one for one: the painter maps the copy's pixels to the device unscaled.
+    painter.save();
+    painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) *
+                              toDevice.inverted() * painter.worldTransform());
+    if (besideControls) {
+        // Painted without the scene: leave the device pixels of the opaque controls as they are.
+        QRegion free(pixels);
+        for (const QWidget* control : controls())
+            free -= ownedPixels(*control, toDevice).translated(-origin);
+        if (free != QRegion(pixels)) painter.setClipRegion(free, Qt::IntersectClip);
+    }
+    painter.drawImage(pixels.topLeft(), copy, pixels);
+    painter.restore();
 }
 
 bool TScaledView::event(QEvent* event) {
@@ -76,6 +200,7 @@ void TScaledView::rescale() {
     setRenderHint(QPainter::SmoothPixmapTransform, !whole);
     setTransform(QTransform::fromScale(scale_, scale_));
     centerOn(QRectF(QPointF(0, 0), content).center());
+    pending_ = QRegion(); // the whole view is painted afresh
 }
 
 } // namespace kelmo
