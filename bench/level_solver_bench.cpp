@@ -4,7 +4,13 @@
 // within the bound, the median time to the first solution, the share proven fewest. Every
 // solution is replayed through the game's move rule before it counts.
 //
+// With --hint, each level (of the set, or of a level file such as the shipped mazes' sources) is
+// asked for a hint from its start as the game asks, within the hint's bounds: the time to the
+// answer, and whether the steps found fit the step limit (the maze's own limit from its
+// "Solution:" line where it has one, else none).
+//
 //   kelmo-bench-levels [--seconds S] [--only new|old] [--levels N] [--list]
+//   kelmo-bench-levels --hint [FILE]
 // own
 #include "core/game_state.h"
 #include "level_generator.h"
@@ -13,6 +19,7 @@
 #include "level_text.h"
 #include "core/solution_replay.h"
 #include "solver.h"
+#include "step_limit.h"
 
 // std
 #include <algorithm>
@@ -20,7 +27,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -93,9 +104,60 @@ void printTable(const char* solver, const std::vector<Level>& set, const std::ve
     }
 }
 
+// A hint from the start of each level, as the game asks for one; returns the count of wrong
+// solutions.
+int hints(const std::vector<kelmo::TextLevel>& levels, const char* source) {
+    std::printf("`kelmo-bench-levels --hint%s%s` (bounds: %.2g s to find, %.2g s to shorten)\n\n"
+                "| level | size | boxes | limit | answer | steps | time to the answer |\n"
+                "|---|---|---:|---:|---|---:|---:|\n",
+                *source ? " " : "", source, kelmo::HintSeconds, kelmo::HintImproveSeconds);
+    std::vector<double> times;
+    int wrong = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        kelmo::GameState maze;
+        kelmo::levelToMaze(levels[i], maze);
+        const auto board = kelmo::Board::fromGrid(maze.MazeGrid, maze.GridWidth, maze.GridHeight);
+        std::optional<int> limit;
+        if (!levels[i].solution.empty()) {
+            const kelmo::Replay shipped = kelmo::replaySolution(maze, levels[i].solution);
+            if (shipped.problem.empty()) limit = kelmo::stepLimitFor(shipped.steps);
+        }
+        const std::atomic<bool> cancel{false};
+        const kelmo::LevelSolution s = kelmo::solvePosition(
+            maze.MazeGrid, maze.GridWidth, maze.GridHeight, board.column(board.man()),
+            board.row(board.man()), kelmo::hintLimits(limit, cancel));
+        const bool solved =
+            s.verdict == kelmo::Verdict::Fewest || s.verdict == kelmo::Verdict::Found;
+        if (solved && !kelmo::replaySolution(maze, s.moves).problem.empty()) ++wrong;
+        times.push_back(s.seconds);
+        const std::string title = levels[i].title.empty() ? std::to_string(i + 1) : levels[i].title;
+        std::printf("| %s | %d × %d | %zu | %s | %s | %d | %.2f s |\n", title.c_str(),
+                    maze.GridWidth, maze.GridHeight, board.boxes().size(),
+                    limit ? std::to_string(*limit).c_str() : "none", kelmo::verdictName(s.verdict),
+                    s.steps, s.seconds);
+    }
+    std::printf("\nmedian %.2f s, slowest %.2f s\n", median(times),
+                times.empty() ? 0.0 : *std::max_element(times.begin(), times.end()));
+    return wrong;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && !std::strcmp(argv[1], "--hint")) {
+        std::vector<kelmo::TextLevel> levels;
+        if (argc >= 3) {
+            std::ifstream file(argv[2], std::ios::binary);
+            std::ostringstream text;
+            text << file.rdbuf();
+            levels = kelmo::parseLevels(text.str());
+        } else {
+            for (const Level& level : benchmarkSet())
+                levels.push_back(kelmo::parseLevels(level.text).at(0));
+        }
+        return hints(levels, argc >= 3 ? argv[2] : "") == 0 ? 0 : 1;
+    }
+
     double seconds = 10.0;
     std::string only;
     std::size_t count = 50;
