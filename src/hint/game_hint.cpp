@@ -41,15 +41,15 @@ void GameHint::SetSolve(HintSearch::Solve solve) {
     search_.SetSolve(std::move(solve));
 }
 
-bool GameHint::available() const {
+bool GameHint::Available() const {
     const GameState& game = window_.Game;
-    return window_.StartupComplete() && game.PlayActive && game.EditArmed == 0 &&
-           game.FirstTickDone != 0 &&
+    return window_.StartupComplete() && !window_.Replay.active && game.PlayActive &&
+           game.EditArmed == 0 && game.FirstTickDone != 0 &&
            holdsMan(game.MazeGrid.valueOr(game.ManX, game.ManY, CellCode::Wall));
 }
 
 void GameHint::Request() {
-    if (!available() || search_.Running()) return;
+    if (!Available() || search_.Running()) return;
     clear();
     search_.Start(hintPositionOf(window_.Game));
     showMessage(hintSearchingMessage());
@@ -58,7 +58,7 @@ void GameHint::Request() {
 void GameHint::answered(const HintPosition& from, const LevelSolution& solution) {
     clear();
     const GameState& game = window_.Game;
-    if (!available()) return;
+    if (!Available()) return;
     const HintPosition now = hintPositionOf(game);
     if (!samePosition(from, now)) return;
     const HintAdvice advice = adviceFor(from, solution, now.stepsLeft);

@@ -9,8 +9,8 @@
 // The hint belongs to the board as it was when asked for: whatever is drawn on the board next
 // (a move, a restart, another maze, a loaded game, an editor) takes the mark and the message
 // away, and a search whose position is gone is stopped and hands nothing back. There is no hint
-// while an editor is armed or after the game has ended, and a request during a search does
-// nothing.
+// while an editor is armed, during a replay or after the game has ended, and a request during a
+// search does nothing.
 
 // own
 #include "hint/hint_advice.h"
@@ -31,6 +31,8 @@ public:
     ~GameHint() override;
 
     void Request();
+    // Whether a hint can be asked for now: a game in play on the board, no editor, no replay.
+    bool Available() const;
     bool Searching() const { return search_.Running(); }
     // Replaces the search (tests); a running search is stopped first.
     void SetSolve(HintSearch::Solve solve);
@@ -44,7 +46,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool available() const;
     void answered(const HintPosition& from, const LevelSolution& solution);
     void boardDrawn();
     void showMessage(const QString& text);

@@ -160,9 +160,16 @@ bool TForm::owns(const QWidget* widget) const {
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
+    const bool shortcut = event->type() == QEvent::ShortcutOverride;
+    if (event->type() != QEvent::KeyPress && !shortcut) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !owns(widget)) return false;
+    if (shortcut) {
+        // An accepted override keeps the key from its menu item: it arrives as a key press.
+        if (!KeysBeforeShortcuts) return false;
+        event->accept();
+        return true;
+    }
     // A key reaches the view first, which passes it on to the focused control inside it; sent
     // to a control directly it travels up from there. Preview it once, at its first receiver.
     if (widget != view_) {

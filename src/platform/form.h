@@ -64,6 +64,8 @@ public:
     void SetStartScale(double scale) { startScale_ = scale; }
 
     std::function<void(std::uint16_t& key, Qt::KeyboardModifiers shift)> OnKeyDown;
+    // While set, every key goes to OnKeyDown, also a key that is a menu item's shortcut.
+    bool KeysBeforeShortcuts = false;
     std::function<void(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDown;
     // A button let go over the client area after a press on it.
     std::function<void(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseUp;

@@ -62,6 +62,7 @@ bool TKelmo::ReplayBest(int number) {
     Replay.number = number;
     Replay.moves = best->bestMoves;
     Progress.pause(true);
+    KeysBeforeShortcuts = true; // H, Ctrl+Z and the rest end the replay like any other key
     GroupBox1->setEnabled(false);
     menuBar()->setEnabled(false);
     cls();
@@ -91,6 +92,7 @@ void TKelmo::StopReplay() {
     Replay.pacer.Stop();
     Replay.endPause.SetInterval(0);
     Progress.pause(false);
+    KeysBeforeShortcuts = false;
     GroupBox1->setEnabled(true);
     menuBar()->setEnabled(true);
     Note->hide();

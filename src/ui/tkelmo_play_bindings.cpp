@@ -43,9 +43,14 @@ void TKelmo::BindPlayAdditions() {
     options->addSeparator();
     BuildVolumeMenu(options, QT_TRANSLATE_NOOP("Kelmo", "効果音の音量"), EffectsVolume);
     BuildVolumeMenu(options, QT_TRANSLATE_NOOP("Kelmo", "音楽の音量"), MusicVolume);
-    // A maze of the player's own has no shipped version to go back to.
+    // A maze of the player's own has no shipped version to go back to; a hint needs a game in
+    // play. The hint item is greyed only while the menu shows, so that its key H always reaches
+    // it (the hint itself does nothing when there is none).
     QObject::connect(options, &QMenu::aboutToShow, options, [this] { RefreshPlayItems(); });
-    RefreshPlayItems();
+    QObject::connect(options, &QMenu::aboutToHide, options, [this] {
+        if (TMenuItem* hint = OptionMenu->Item(QStringLiteral("ヒント")))
+            hint->Action()->setEnabled(true);
+    });
 }
 
 void TKelmo::BuildVolumeMenu(QMenu* options, const QString& caption, const Option<int>& volume) {
@@ -65,6 +70,8 @@ void TKelmo::BuildVolumeMenu(QMenu* options, const QString& caption, const Optio
 void TKelmo::RefreshPlayItems() {
     if (TMenuItem* reset = OptionMenu->Item(QStringLiteral("この迷路を元に戻す")))
         reset->Action()->setEnabled(!TemplateMazePath().empty());
+    if (TMenuItem* hint = OptionMenu->Item(QStringLiteral("ヒント")))
+        hint->Action()->setEnabled(Hint && Hint->Available());
 }
 
 void TKelmo::PreviousMazeClick() {

@@ -12,6 +12,10 @@
 // GoogleTest
 #include <gtest/gtest.h>
 
+// std
+#include <utility>
+#include <vector>
+
 namespace kelmo::testing {
 namespace {
 
@@ -89,6 +93,27 @@ TEST(Replay, AKeyStopsItAndTheGameInProgressComesBack) {
     window->btnMugen->click();
     window.keys("rrr");
     EXPECT_EQ(window->Note->text(), QStringLiteral("クリア！ 5歩・1押し\n最高記録 3歩・1押し"));
+}
+
+// Keys that are also menu shortcuts end a replay like any other key, and do nothing else: no
+// hint is searched, no move taken back.
+TEST(Replay, AShortcutKeyStopsItAndDoesNothingElse) {
+    for (const auto& [key, modifiers] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+             {Qt::Key_H, Qt::NoModifier}, {Qt::Key_Z, Qt::ControlModifier}}) {
+        GameWindow window(twoMazes);
+        solveFirst(window);
+        window.keys("rl");
+        ASSERT_TRUE(window->ReplayBest(1));
+        window.key(key, modifiers);
+        EXPECT_FALSE(window->Replay.active) << key;
+        EXPECT_FALSE(window->Hint->Searching()) << key;
+        EXPECT_EQ(window.game().StepCount, 2) << key;
+        window.key(key, modifiers); // the replay is over: the key is its menu item's again
+        if (key == Qt::Key_H)
+            EXPECT_TRUE(window->Hint->Searching());
+        else
+            EXPECT_EQ(window.game().StepCount, 1);
+    }
 }
 
 TEST(Replay, ThePlayersMovesCanStillBeTakenBackAfterIt) {

@@ -176,6 +176,20 @@ TEST(Hint, FromTheMenuItem) {
     EXPECT_EQ(message(window), "残り 4 歩で解けます");
 }
 
+TEST(Hint, TheMenuItemIsGreyedOnlyWhileTheMenuShowsNoHint) {
+    Playing window(Corridor);
+    TMenuItem* item = window->OptionMenu->Item(QStringLiteral("ヒント"));
+    QMenu* menu = window->OptionMenu->Menu().Menu();
+    emit menu->aboutToShow();
+    EXPECT_TRUE(item->Action()->isEnabled());
+    emit menu->aboutToHide();
+    window->MazeClick(); // an editor: no hint
+    emit menu->aboutToShow();
+    EXPECT_FALSE(item->Action()->isEnabled());
+    emit menu->aboutToHide();
+    EXPECT_TRUE(item->Action()->isEnabled()) << "its key stays live for when play goes on";
+}
+
 TEST(Hint, TooFewStepsLeft) {
     Playing window(Corridor, 3);
     askWithKey(window);
