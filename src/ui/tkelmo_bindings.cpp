@@ -4,14 +4,19 @@
 #include "ui/tkelmo.h"
 
 // own
+#include "core/virtual_keys.h"
 #include "sound/music_menu.h"
 
 namespace kelmo {
 
 void TKelmo::BindEvents() {
     OnKeyDown = [this](std::uint16_t& key, Qt::KeyboardModifiers shift) {
-        // A key during a replay ends it and does nothing else.
-        if (Replay.active) return StopReplay();
+        // A key during a replay ends it and does nothing else; a modifier held down for a
+        // shortcut waits for the key it goes with, which then ends the replay instead.
+        if (Replay.active) {
+            if (key != VK_SHIFT && key != VK_CONTROL && key != VK_MENU) StopReplay();
+            return;
+        }
         Pacer.Stop(); // the player's own key ends a walk made by mouse
         PlayKey(key, shift);
     };
