@@ -3,14 +3,15 @@
 
 // own
 #include "box_matching.h"
+#include "bucket_queue.h"
 #include "deadlocks.h"
+#include "man_walk.h"
 #include "position_table.h"
 #include "push_moves.h"
 
 // std
 #include <algorithm>
 #include <limits>
-#include <tuple>
 #include <vector>
 
 namespace kelmo {
@@ -35,7 +36,7 @@ public:
         : board_(board), settings_(settings), matching_(board),
           deadlocks_(board, liveCells(board, matching_)),
           boxCount_(static_cast<int>(board.boxes().size())), table_(boxCount_, 1u << 12),
-          occupied_(board.cellCount(), 0), walk_(board.cellCount(), -1), child_(boxCount_),
+          occupied_(board.cellCount(), 0), walk_(board.cellCount()), child_(boxCount_),
           parentBoxes_(boxCount_), corral_(board.cellCount(), -1), rim_(board.cellCount(), 0),
           pushable_(boxCount_, 0xF) {}
 
@@ -57,11 +58,9 @@ private:
     bool add(std::uint32_t parent, Cell man, std::uint32_t cost, int bound, std::uint8_t direction,
              std::uint8_t run);
     void pushOpen(std::uint32_t node, int bound);
-    bool popOpen(std::uint32_t& node, std::uint32_t& cost);
     bool expand(std::uint32_t node); // true when a child stores every box
     int tunnelEnd(int to, int direction) const;
     bool limitToCorral(const std::vector<int>& walk);
-    int walkFrom(int man); // distances in walk_, returns the area's first cell
     bool stopped() const;
     std::string replay(std::uint32_t goal);
 
@@ -73,13 +72,12 @@ private:
 
     std::vector<Node> nodes_;
     std::vector<Cell> boxes_;
-    PositionTable table_; // by the boxes and the man's area
-    std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> open_; // node, cost by f
-    std::size_t lowestOpen_ = 0;
+    PositionTable table_;                                       // by the boxes and the man's area
+    BucketQueue<std::pair<std::uint32_t, std::uint32_t>> open_; // node, cost by f
     std::uint32_t solved_ = NoParent;
 
     std::vector<std::uint8_t> occupied_;
-    std::vector<int> walk_, reached_;
+    ManWalk walk_;
     std::vector<Cell> child_, parentBoxes_;
     // Scratch of the corral test: each region's number per cell, the rim boxes of the region
     // being tested, and per box the directions worth pushing it (bit d for direction d).
@@ -91,44 +89,13 @@ private:
 void Worker::pushOpen(std::uint32_t node, int bound) {
     const std::size_t f = std::size_t(settings_.costWeight) * nodes_[node].cost +
                           std::size_t(settings_.boundWeight) * bound;
-    if (f >= open_.size()) open_.resize(f + 1);
-    open_[f].emplace_back(node, nodes_[node].cost);
-    lowestOpen_ = std::min(lowestOpen_, f);
-}
-
-bool Worker::popOpen(std::uint32_t& node, std::uint32_t& cost) {
-    while (lowestOpen_ < open_.size() && open_[lowestOpen_].empty())
-        ++lowestOpen_;
-    if (lowestOpen_ >= open_.size()) return false;
-    std::tie(node, cost) = open_[lowestOpen_].back(); // the newest first: deeper, ends sooner
-    open_[lowestOpen_].pop_back();
-    return true;
-}
-
-int Worker::walkFrom(int man) {
-    for (int c : reached_)
-        walk_[c] = -1;
-    reached_.clear();
-    walk_[man] = 0;
-    reached_.push_back(man);
-    int first = man;
-    for (std::size_t i = 0; i < reached_.size(); ++i) {
-        const int cell = reached_[i];
-        first = std::min(first, cell);
-        for (int step : board_.steps()) {
-            const int next = cell + step;
-            if (walk_[next] >= 0 || board_.isWall(next) || occupied_[next]) continue;
-            walk_[next] = walk_[cell] + 1;
-            reached_.push_back(next);
-        }
-    }
-    return first;
+    open_.push(f, {node, nodes_[node].cost});
 }
 
 // `child_` holds the boxes; `occupied_` marks them and `walk_` is the man's walk from `man`.
 bool Worker::add(std::uint32_t parent, Cell man, std::uint32_t cost, int bound,
                  std::uint8_t direction, std::uint8_t run) {
-    const auto area = static_cast<Cell>(walkFrom(man));
+    const auto area = static_cast<Cell>(walk_.from(board_, occupied_, man));
     std::uint32_t* slot = table_.slotFor(child_.data(), area, *this);
     if (*slot != 0) {
         Node& known = nodes_[*slot - 1];
@@ -156,8 +123,8 @@ bool Worker::expand(std::uint32_t node) {
     std::copy(boxesOf(node), boxesOf(node) + boxCount_, parentBoxes_.begin());
     for (Cell b : parentBoxes_)
         occupied_[b] = 1;
-    walkFrom(here.man);
-    const std::vector<int> walk = walk_; // the children's own walks overwrite walk_
+    walk_.from(board_, occupied_, here.man);
+    const std::vector<int> walk = walk_.steps(); // the children's own walks overwrite walk_
     const auto steps = board_.steps();
     std::fill(pushable_.begin(), pushable_.end(), 0xF);
     if (settings_.corrals && limitToCorral(walk)) ++corralCuts_;
@@ -320,19 +287,20 @@ PushSearchResult Worker::run() {
     bool solved = add(NoParent, static_cast<Cell>(board_.man()), 0, bound, 0, 0);
     for (int b : board_.boxes())
         occupied_[b] = 0;
-    std::uint32_t node = 0, cost = 0;
+    std::pair<std::uint32_t, std::uint32_t> entry;
     while (!solved) {
         if (stopped()) {
             result.positions = nodes_.size();
             result.corralCuts = corralCuts_;
             return result;
         }
-        if (!popOpen(node, cost)) {
+        if (!open_.pop(entry)) {
             result.end = PushSearchEnd::Exhausted;
             result.positions = nodes_.size();
             result.corralCuts = corralCuts_;
             return result;
         }
+        const auto [node, cost] = entry;
         if (nodes_[node].closed || nodes_[node].cost != cost) continue;
         nodes_[node].closed = true;
         solved = expand(node);

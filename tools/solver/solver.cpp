@@ -3,6 +3,8 @@
 
 // own
 #include "box_matching.h"
+#include "bucket_queue.h"
+#include "man_walk.h"
 #include "position_table.h"
 #include "push_moves.h"
 
@@ -41,7 +43,7 @@ public:
     Search(const Board& board, const SolveLimits& limits)
         : board_(board), limits_(limits), matching_(board),
           boxCount_(static_cast<int>(board.boxes().size())), table_(boxCount_, 1u << 16),
-          occupied_(board.cellCount(), 0), walk_(board.cellCount(), -1), child_(boxCount_) {}
+          occupied_(board.cellCount(), 0), walk_(board.cellCount()), child_(boxCount_) {}
 
     Solution run();
 
@@ -55,12 +57,10 @@ private:
     void add(std::uint32_t parent, Cell man, std::uint32_t g, std::uint32_t h, Cell from,
              std::uint8_t direction);
     void pushOpen(std::uint32_t node);
-    bool popOpen(OpenEntry& entry);
     void expand(std::uint32_t node);
     bool timeUp() const;
     bool isStored(std::uint32_t node) const;
     bool formsFrozenSquare(int cell) const;
-    void walkFrom(int man);
     std::string replay(std::uint32_t goal);
 
     const Board& board_;
@@ -70,32 +70,17 @@ private:
     int boxCount_;
 
     std::vector<Node> nodes_;
-    std::vector<Cell> boxes_;                  // boxCount_ cells per node, ascending
-    PositionTable table_;                      // by the boxes and the man's cell
-    std::vector<std::vector<OpenEntry>> open_; // by f = g + h
-    std::size_t lowestOpen_ = 0;
+    std::vector<Cell> boxes_;     // boxCount_ cells per node, ascending
+    PositionTable table_;         // by the boxes and the man's cell
+    BucketQueue<OpenEntry> open_; // by f = g + h
 
     std::vector<std::uint8_t> occupied_; // scratch: boxes of the node being expanded
-    std::vector<int> walk_;              // scratch: the man's walking distance, -1 unreached
-    std::vector<int> reached_;
+    ManWalk walk_;                       // scratch: the man's walk in the node being expanded
     std::vector<Cell> child_;
 };
 
 void Search::pushOpen(std::uint32_t node) {
-    const std::size_t f = std::size_t(nodes_[node].g) + nodes_[node].h;
-    if (f >= open_.size()) open_.resize(f + 1);
-    open_[f].push_back({node, nodes_[node].g});
-    lowestOpen_ = std::min(lowestOpen_, f);
-}
-
-bool Search::popOpen(OpenEntry& entry) {
-    while (lowestOpen_ < open_.size() && open_[lowestOpen_].empty())
-        ++lowestOpen_;
-    if (lowestOpen_ >= open_.size()) return false;
-    // Last in, first out among equal f prefers the deeper positions, which end sooner.
-    entry = open_[lowestOpen_].back();
-    open_[lowestOpen_].pop_back();
-    return true;
+    open_.push(std::size_t(nodes_[node].g) + nodes_[node].h, {node, nodes_[node].g});
 }
 
 void Search::add(std::uint32_t parent, Cell man, std::uint32_t g, std::uint32_t h, Cell from,
@@ -144,23 +129,6 @@ bool Search::formsFrozenSquare(int cell) const {
     return false;
 }
 
-void Search::walkFrom(int man) {
-    for (int c : reached_)
-        walk_[c] = -1;
-    reached_.clear();
-    walk_[man] = 0;
-    reached_.push_back(man);
-    for (std::size_t i = 0; i < reached_.size(); ++i) {
-        const int cell = reached_[i];
-        for (int step : board_.steps()) {
-            const int next = cell + step;
-            if (walk_[next] >= 0 || board_.isWall(next) || occupied_[next]) continue;
-            walk_[next] = walk_[cell] + 1;
-            reached_.push_back(next);
-        }
-    }
-}
-
 bool Search::timeUp() const {
     if (limits_.stop && limits_.stop->load(std::memory_order_relaxed)) return true;
     return std::chrono::duration<double>(Clock::now() - started_).count() > limits_.seconds;
@@ -173,7 +141,7 @@ void Search::expand(std::uint32_t node) {
     const std::vector<Cell> boxes(boxesOf(node), boxesOf(node) + boxCount_);
     for (Cell b : boxes)
         occupied_[b] = 1;
-    walkFrom(here.man);
+    walk_.from(board_, occupied_, here.man);
     const auto steps = board_.steps();
     int tried = 0;
     bool cut = false;
@@ -244,7 +212,7 @@ Solution Search::run() {
 
     OpenEntry entry{};
     std::size_t expanded = 0;
-    while (popOpen(entry)) {
+    while (open_.pop(entry)) {
         Node& node = nodes_[entry.node];
         if (node.closed || node.g != entry.g) continue;
         node.closed = true;
