@@ -6,6 +6,7 @@
 
 // own
 #include "game_window.h"
+#include "view_room.h"
 #include "view/scaled_copy.h"
 #include "view/scaled_view.h"
 
@@ -108,18 +109,6 @@ TEST_P(CopyAtScale, ScalesAsQtDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, CopyAtScale,
                          ::testing::Values(0.25, 0.5, 0.7787, 5.0 / 6, 1.5, 1.64, 2.0, 3.0));
-
-const std::vector<std::string> Room = {
-    "#######",
-    "#@ $ .#",
-    "#     #",
-    "#######",
-};
-
-void settle() {
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
 
 // The board as the window shows it now (what its paints left on the screen) against the retained
 // image scaled afresh at the shown scale; empty when they agree.

@@ -5,6 +5,7 @@
 
 // own
 #include "game_window.h"
+#include "view_room.h"
 #include "options/option_values.h"
 #include "view/scaled_view.h"
 
@@ -17,18 +18,6 @@
 
 namespace kelmo::testing {
 namespace {
-
-const std::vector<std::string> Room = {
-    "#######",
-    "#@ $ .#",
-    "#     #",
-    "#######",
-};
-
-void settle() {
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
 
 // Where the player sees a point of the client area, on the view's viewport.
 QPoint seen(GameWindow& window, QPointF client) {
