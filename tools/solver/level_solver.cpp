@@ -18,8 +18,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The find stage's workers, in the order more cores add them: greedy is quickest on open rooms,
-// the weighted ones on tighter mazes, and the last finds short solutions where it can.
+// The find stage's workers, all of them whatever the cores, as each order wins on other mazes:
+// greedy is quickest on open rooms, the weighted ones on tighter mazes, the fewest pushes where
+// the bound misleads the greedy ones into long dead ends, and the last finds short solutions.
 struct Order {
     int costWeight, boundWeight;
     bool countSteps;
@@ -132,9 +133,8 @@ LevelSolution solveLevel(const Board& board, const LevelLimits& limits) {
     Shared found(limits.cancel);
     std::atomic<bool> exhausted{false};
     {
-        const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-        const int count = std::clamp(limits.threads > 0 ? limits.threads : cores, 1,
-                                     static_cast<int>(FindOrders.size()));
+        const int orders = static_cast<int>(FindOrders.size());
+        const int count = std::clamp(limits.threads > 0 ? limits.threads : orders, 1, orders);
         std::atomic<int> running{count};
         std::vector<std::thread> workers;
         for (int i = 0; i < count; ++i)

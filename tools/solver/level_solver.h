@@ -2,9 +2,9 @@
 #pragma once
 // The solver in two stages, for the commands, the import and the game's hint.
 //
-// Find: workers on every core search over pushes at once, each ordered differently (greedy by the
-// bound, weighted, fewest pushes); the first solution ends them all. A worker that sees every
-// position without finding one proves that there is none.
+// Find: four workers search over pushes at once, sharing the cores, each ordered differently
+// (greedy by the bound, weighted, fewest pushes, by steps); the first solution ends them all. A
+// worker that sees every position without finding one proves that there is none.
 // Improve: with the time that remains (or less, as the caller says), the fewest-steps search tries
 // to prove the shortest solution (on small mazes it finishes), while another worker searches again
 // by steps for a shorter one. The result says whether its steps are proven fewest or only the best
@@ -41,7 +41,7 @@ struct LevelLimits {
     // end of `seconds`, until it finds one this short or proves the fewest.
     std::optional<int> stepsWanted;
     std::size_t memoryBytes = std::size_t(512) << 20;
-    int threads = 0;                           // workers of the find stage; 0: one per core
+    int threads = 0;                           // workers of the find stage; 0: all four
     bool improve = true;                       // false: stop at the first solution
     const std::atomic<bool>* cancel = nullptr; // set by the caller to end the work early
     std::function<void()> onProgress;          // on the calling thread, about 10 times a second
