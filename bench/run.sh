@@ -77,9 +77,10 @@ if [ -x "$build/bench/kelmo-bench-levels" ] && [ "${KELMO_BENCH_LEVELS:-1}" != 0
   run "$build/bench/kelmo-bench-levels" --seconds 10
 fi
 
-# A hint from the start of each large shipped maze, as the game asks for one.
+# A hint from the start of each advanced and showcase maze, as the game asks for one.
 if [ -x "$build/bench/kelmo-bench-levels" ]; then
   echo "## A hint on the large shipped mazes"
+  run "$build/bench/kelmo-bench-levels" --hint content/mazes/3-advanced.txt
   run "$build/bench/kelmo-bench-levels" --hint content/mazes/4-showcase.txt
 fi
 

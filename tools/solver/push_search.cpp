@@ -5,6 +5,7 @@
 #include "box_matching.h"
 #include "bucket_queue.h"
 #include "deadlocks.h"
+#include "goal_rooms.h"
 #include "man_walk.h"
 #include "position_table.h"
 #include "push_moves.h"
@@ -12,6 +13,7 @@
 // std
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace kelmo {
@@ -26,7 +28,8 @@ struct Node {
     Cell area = 0;          // first cell of the man's walking area: the position's key
     Cell man = 0;           // where the man stands: the pushed box's cell before the last push
     std::uint8_t direction = 0;
-    std::uint8_t run = 1; // pushes in that direction that led here: more than one in a tunnel
+    std::uint8_t run = 1;  // pushes in that direction that led here: more than one in a tunnel
+    std::uint8_t fill = 0; // 1 + the room fill that took the box on after them, or 0
     bool closed = false;
 };
 
@@ -38,7 +41,9 @@ public:
           boxCount_(static_cast<int>(board.boxes().size())), table_(boxCount_, 1u << 12),
           occupied_(board.cellCount(), 0), walk_(board.cellCount()), child_(boxCount_),
           parentBoxes_(boxCount_), corral_(board.cellCount(), -1), rim_(board.cellCount(), 0),
-          pushable_(boxCount_, 0xF) {}
+          pushable_(boxCount_, 0xF) {
+        if (settings.goalRooms) rooms_.emplace(board);
+    }
 
     PushSearchResult run();
 
@@ -56,7 +61,10 @@ private:
         return live;
     }
     bool add(std::uint32_t parent, Cell man, std::uint32_t cost, int bound, std::uint8_t direction,
-             std::uint8_t run);
+             std::uint8_t run, std::uint8_t fill = 0);
+    bool addRoomFill(std::uint32_t node, int index, int pushedFrom, int to, std::uint32_t cost,
+                     std::uint8_t direction, std::uint8_t run);
+    void placeChild(int index, int to);
     void pushOpen(std::uint32_t node, int bound);
     bool expand(std::uint32_t node); // true when a child stores every box
     int tunnelEnd(int to, int direction) const;
@@ -68,6 +76,7 @@ private:
     const PushSearchSettings& settings_;
     BoxMatching matching_;
     Deadlocks deadlocks_;
+    std::optional<GoalRooms> rooms_;
     int boxCount_;
 
     std::vector<Node> nodes_;
@@ -83,7 +92,7 @@ private:
     // being tested, and per box the directions worth pushing it (bit d for direction d).
     std::vector<int> corral_, corralCells_;
     std::vector<std::uint8_t> rim_, pushable_;
-    std::size_t corralCuts_ = 0;
+    std::size_t corralCuts_ = 0, roomFills_ = 0;
 };
 
 void Worker::pushOpen(std::uint32_t node, int bound) {
@@ -94,19 +103,19 @@ void Worker::pushOpen(std::uint32_t node, int bound) {
 
 // `child_` holds the boxes; `occupied_` marks them and `walk_` is the man's walk from `man`.
 bool Worker::add(std::uint32_t parent, Cell man, std::uint32_t cost, int bound,
-                 std::uint8_t direction, std::uint8_t run) {
+                 std::uint8_t direction, std::uint8_t run, std::uint8_t fill) {
     const auto area = static_cast<Cell>(walk_.from(board_, occupied_, man));
     std::uint32_t* slot = table_.slotFor(child_.data(), area, *this);
     if (*slot != 0) {
         Node& known = nodes_[*slot - 1];
         if (known.closed || known.cost <= cost) return false;
         known.cost = cost, known.parent = parent, known.man = man, known.direction = direction;
-        known.run = run;
+        known.run = run, known.fill = fill;
         pushOpen(*slot - 1, bound);
         return false;
     }
     const auto node = static_cast<std::uint32_t>(nodes_.size());
-    nodes_.push_back({parent, cost, area, man, direction, run, false});
+    nodes_.push_back({parent, cost, area, man, direction, run, fill, false});
     boxes_.insert(boxes_.end(), child_.begin(), child_.end());
     *slot = node + 1;
     if (table_.full(nodes_.size())) table_.grow(nodes_.size(), *this);
@@ -146,18 +155,13 @@ bool Worker::expand(std::uint32_t node) {
             const int bound = deadlocks_.freezesOffGoal(to, occupied_)
                                   ? BoxMatching::Unmatchable
                                   : matching_.boundAfterMove(i, to);
+            const std::uint32_t cost =
+                here.cost + (settings_.countSteps ? std::uint32_t(walk[from]) + run : run);
             if (bound != BoxMatching::Unmatchable) {
-                std::copy(parentBoxes_.begin(), parentBoxes_.end(), child_.begin());
-                int k = i;
-                child_[k] = static_cast<Cell>(to);
-                while (k > 0 && child_[k - 1] > child_[k])
-                    std::swap(child_[k - 1], child_[k]), --k;
-                while (k + 1 < boxCount_ && child_[k + 1] < child_[k])
-                    std::swap(child_[k + 1], child_[k]), ++k;
-                const std::uint32_t cost =
-                    here.cost + (settings_.countSteps ? std::uint32_t(walk[from]) + run : run);
+                placeChild(i, to);
                 solved = add(node, static_cast<Cell>(to - steps[d]), cost, bound, d, run);
             }
+            if (rooms_ && !solved) solved = addRoomFill(node, i, to - steps[d], to, cost, d, run);
             occupied_[to] = 0;
             occupied_[box] = 1;
         }
@@ -167,19 +171,59 @@ bool Worker::expand(std::uint32_t node) {
     return solved;
 }
 
+// child_ becomes the parent's boxes with box `index` moved to `to`, kept in ascending order.
+void Worker::placeChild(int index, int to) {
+    std::copy(parentBoxes_.begin(), parentBoxes_.end(), child_.begin());
+    int k = index;
+    child_[k] = static_cast<Cell>(to);
+    while (k > 0 && child_[k - 1] > child_[k])
+        std::swap(child_[k - 1], child_[k]), --k;
+    while (k + 1 < boxCount_ && child_[k + 1] < child_[k])
+        std::swap(child_[k + 1], child_[k]), ++k;
+}
+
+// A box pushed through a goal room's door, while the room holds only its first places filled,
+// may go on at once to the next place of the room's order: that child is added beside the one
+// of the push alone, which stays, so that a search that sees every position still proves a maze
+// unsolvable. The searches mostly reach for it first, its bound being lower.
+bool Worker::addRoomFill(std::uint32_t node, int index, int pushedFrom, int to, std::uint32_t cost,
+                         std::uint8_t direction, std::uint8_t run) {
+    const RoomFill* fill = rooms_->fillAfter(pushedFrom, to, occupied_);
+    if (!fill) return false;
+    occupied_[to] = 0;
+    occupied_[fill->place] = 1;
+    const int bound = deadlocks_.freezesOffGoal(fill->place, occupied_)
+                          ? BoxMatching::Unmatchable
+                          : matching_.boundAfterMove(index, fill->place);
+    bool solved = false;
+    if (bound != BoxMatching::Unmatchable) {
+        placeChild(index, fill->place);
+        const auto pushes = static_cast<std::uint32_t>(fill->pushes.size());
+        cost += settings_.countSteps ? pushes + std::uint32_t(fill->walks) : pushes;
+        const auto number = static_cast<std::uint8_t>(1 + (fill - rooms_->fills().data()));
+        ++roomFills_;
+        solved = add(node, static_cast<Cell>(fill->man), cost, bound, direction, run, number);
+    }
+    occupied_[fill->place] = 0;
+    occupied_[to] = 1;
+    return solved;
+}
+
 // Where a box just pushed onto `to` in `direction` comes to rest when pushed on through a tunnel:
 // while the man behind it, the box and the cell ahead all have walls on both sides, and the box
 // stands on no storage place, any solution may as well push it on at once: nothing can pass it,
 // and whatever the man could do with it later (even push it back) he can do from one cell on.
-// It stops at a wall, a box or a dead square ahead, and well short of 255 pushes.
+// It stops at a wall, a box or a dead square ahead, inside a goal room's door (where that rule
+// may take the box on), and well short of 255 pushes.
 int Worker::tunnelEnd(int to, int direction) const {
     const auto steps = board_.steps();
     const int ahead = steps[direction], side = steps[(direction + 1) % 4];
     const auto walled = [&](int c) { return board_.isWall(c - side) && board_.isWall(c + side); };
     for (int run = 1; run < 255; ++run) {
         const int next = to + ahead;
-        if (board_.isGoal(to) || !walled(to - ahead) || !walled(to) || !walled(next) ||
-            board_.isWall(next) || occupied_[next] || deadlocks_.isDeadSquare(next))
+        if (board_.isGoal(to) || (rooms_ && rooms_->leadsIn(to - ahead, to)) ||
+            !walled(to - ahead) || !walled(to) || !walled(next) || board_.isWall(next) ||
+            occupied_[next] || deadlocks_.isDeadSquare(next))
             break;
         to = next;
     }
@@ -262,9 +306,17 @@ bool Worker::stopped() const {
 std::string Worker::replay(std::uint32_t goal) {
     std::vector<Push> pushes;
     const auto steps = board_.steps();
-    for (std::uint32_t n = goal; nodes_[n].parent != NoParent; n = nodes_[n].parent)
-        for (int k = 0; k < nodes_[n].run; ++k) // the last push of a run first
-            pushes.push_back({nodes_[n].man - k * steps[nodes_[n].direction], nodes_[n].direction});
+    for (std::uint32_t n = goal; nodes_[n].parent != NoParent; n = nodes_[n].parent) {
+        const Node& node = nodes_[n];
+        int last = node.man; // the pushed box's cell before the last push of the run
+        if (node.fill) {
+            const std::vector<Push>& fill = rooms_->fills()[node.fill - 1].pushes;
+            pushes.insert(pushes.end(), fill.rbegin(), fill.rend());
+            last = fill.front().box - steps[node.direction];
+        }
+        for (int k = 0; k < node.run; ++k) // the last push of a run first
+            pushes.push_back({last - k * steps[node.direction], node.direction});
+    }
     std::reverse(pushes.begin(), pushes.end());
     return movesOf(board_, pushes);
 }
@@ -292,12 +344,14 @@ PushSearchResult Worker::run() {
         if (stopped()) {
             result.positions = nodes_.size();
             result.corralCuts = corralCuts_;
+            result.roomFills = roomFills_;
             return result;
         }
         if (!open_.pop(entry)) {
             result.end = PushSearchEnd::Exhausted;
             result.positions = nodes_.size();
             result.corralCuts = corralCuts_;
+            result.roomFills = roomFills_;
             return result;
         }
         const auto [node, cost] = entry;
@@ -309,6 +363,7 @@ PushSearchResult Worker::run() {
     result.moves = replay(solved_);
     result.positions = nodes_.size();
     result.corralCuts = corralCuts_;
+    result.roomFills = roomFills_;
     return result;
 }
 

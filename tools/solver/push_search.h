@@ -13,6 +13,11 @@
 //   rim off its place, or an empty place inside), and every push of those rim boxes he could ever
 //   make first goes into the region and is within his reach now, some solution makes one of
 //   those pushes before any other; only they are searched from that position.
+// And one rule that adds a move, so that a solution is found sooner:
+// - Goal rooms: a box pushed in through the door of a room of storage places, while the room
+//   holds only its first places filled, may also go on at once to the next place of the room's
+//   fill order (see goal_rooms.h). The push alone is searched as well: the rule spares nothing,
+//   so a search that sees every position still proves that there is no solution.
 
 // own
 #include "board.h"
@@ -32,8 +37,9 @@ struct PushSearchSettings {
     std::size_t maxPositions = 1'000'000; // memory bound: stop once this many are kept
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
     const std::atomic<bool>* stop = nullptr; // another worker or the caller has ended the work
-    bool tunnels = true; // a box pushed into a tunnel goes on to its end in one move
-    bool corrals = true; // only the pushes into a shut-off region, when it needs them first
+    bool tunnels = true;   // a box pushed into a tunnel goes on to its end in one move
+    bool corrals = true;   // only the pushes into a shut-off region, when it needs them first
+    bool goalRooms = true; // a box pushed into a goal room may go on to its place in one move
 };
 
 enum class PushSearchEnd {
@@ -47,6 +53,7 @@ struct PushSearchResult {
     std::string moves; // "lurd" walks, "LURD" pushes
     std::size_t positions = 0;
     std::size_t corralCuts = 0; // expansions limited to the pushes into a shut-off region
+    std::size_t roomFills = 0;  // boxes taken on through a goal room to their places
 };
 
 PushSearchResult searchPushes(const Board& board, const PushSearchSettings& settings);
