@@ -33,9 +33,18 @@ void TEdit::changed() {
 }
 
 void TEdit::SetFont(const TFont& font) {
-    setFont(font.qfont());
+    QFont shown = font.qfont();
+    if (unshaped_) shown.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(shown);
     textColour_ = font.Color;
     restyle();
+}
+
+void TEdit::SetUnshaped() {
+    unshaped_ = true;
+    QFont shown = font();
+    shown.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(shown);
 }
 
 void TEdit::SetColor(const QColor& background) {

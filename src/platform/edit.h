@@ -28,6 +28,9 @@ public:
     void SetTextSilently(std::int32_t value);
 
     void SetFont(const TFont& font);
+    // For a number that changes on every move: its text is laid out without shaping, which looks
+    // the same for digits and costs a fraction of the time.
+    void SetUnshaped();
     void SetColor(const QColor& background);
     void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
 
@@ -37,6 +40,7 @@ private:
     void changed();
     QColor background_{Qt::white};
     QColor textColour_{Qt::black};
+    bool unshaped_ = false;
     void restyle();
 };
 

@@ -137,6 +137,7 @@ void TKelmo::BuildSidePanel() {
     Edtstep = new TEdit(GroupBox3);
     place(Edtstep, 8, 132, 57, 29);
     Edtstep->SetFont(blackFont);
+    Edtstep->SetUnshaped();
     Edtstep->setText(IdeographicSpace);
     Edtstep->SetReadOnly(true);
     Edtstep->setFocusPolicy(Qt::ClickFocus);

@@ -11,6 +11,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace kelmo {
 
@@ -33,81 +35,123 @@ ScaledCopy::Taps tapsFor(int shown, int source, double scale) {
     ScaledCopy::Taps taps;
     taps.first.resize(shown);
     taps.weight.resize(shown);
+    taps.pair.resize(shown);
     for (int i = 0; i < shown; ++i) {
-        if (!smooth) {
-            taps.first[i] = std::min(source - 1, int(std::floor((i + 0.5) / scale)));
-            taps.weight[i] = 0;
-            continue;
+        int first = 0, weight = 0;
+        if (smooth) {
+            const double at = std::clamp((i + 0.5) / scale - 0.5, 0.0, double(source - 1));
+            first = int(at);
+            weight = int(std::lround((at - first) * WeightOne));
+            if (weight == WeightOne) ++first, weight = 0;
+        } else {
+            first = std::min(source - 1, int(std::floor((i + 0.5) / scale)));
         }
-        const double at = std::clamp((i + 0.5) / scale - 0.5, 0.0, double(source - 1));
-        int first = int(at);
-        int weight = int(std::lround((at - first) * WeightOne));
-        if (weight == WeightOne) ++first, weight = 0;
         taps.first[i] = first;
         taps.weight[i] = weight;
+        taps.pair[i] = std::uint32_t(WeightOne - weight) | std::uint32_t(weight) << 16;
     }
     return taps;
 }
 
-// One device pixel from the two picture pixels of `upper` and of `lower` at `left` and after:
-// each channel blended down the rows by `down`, then across by `right` (weights of 256).
-std::uint32_t blendPixel(const std::uint8_t* upper, const std::uint8_t* lower, int left, int next,
-                         unsigned down, unsigned right) {
-    std::uint32_t pixel = 0;
-    for (int channel = 0; channel < 4; ++channel) {
-        const auto column = [&](int at) {
-            return (upper[4 * at + channel] * (WeightOne - down) +
-                    lower[4 * at + channel] * down) >>
-                   8;
-        };
-        pixel |= ((column(left) * (WeightOne - right) + column(next) * right) >> 8)
-                 << (8 * channel);
+// The device pixels [begin, end) of one axis that read a picture pixel in [from, to].
+std::pair<int, int> reaching(const ScaledCopy::Taps& taps, int from, int to) {
+    const int shown = int(taps.first.size());
+    int begin = 0, end = shown;
+    // The taps only move forward, so both ends are found by halving.
+    for (int low = 0, high = shown; low < high;) {
+        const int middle = (low + high) / 2;
+        if (taps.first[middle] + (taps.weight[middle] != 0) < from)
+            low = begin = middle + 1;
+        else
+            high = middle;
     }
-    return pixel;
+    for (int low = begin, high = shown; low < high;) {
+        const int middle = (low + high) / 2;
+        if (taps.first[middle] <= to)
+            low = middle + 1;
+        else
+            high = end = middle;
+    }
+    return {begin, end};
+}
+
+// One picture row blended with the next, `down` of 256 towards it, each channel kept in 16 bits:
+// columns [from, to] of the picture into `blended` (four channels a pixel).
+void blendRows(const std::uint8_t* upper, const std::uint8_t* lower, unsigned down, int from,
+               int to, std::uint16_t* blended) {
+    int x = from;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keep = _mm_set1_epi16(short(WeightOne - down));
+    const __m128i towards = _mm_set1_epi16(short(down));
+    const auto blend = [&](__m128i up, __m128i low) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(up, keep), _mm_mullo_epi16(low, towards)), 8);
+    };
+    for (; x + 3 <= to; x += 4) { // four pixels at a time
+        const __m128i up = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + 4 * x));
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + 4 * x));
+        auto* out = reinterpret_cast<__m128i*>(blended + 4 * (x - from));
+        _mm_storeu_si128(out, blend(_mm_unpacklo_epi8(up, zero), _mm_unpacklo_epi8(low, zero)));
+        _mm_storeu_si128(out + 1, blend(_mm_unpackhi_epi8(up, zero), _mm_unpackhi_epi8(low, zero)));
+    }
+#endif
+    for (; x <= to; ++x)
+        for (int channel = 0; channel < 4; ++channel)
+            blended[4 * (x - from) + channel] = std::uint16_t(
+                (upper[4 * x + channel] * (WeightOne - down) + lower[4 * x + channel] * down) >> 8);
+}
+
+// Device pixels [begin, end) of a row from the blended rows (whose first column is `from`): each
+// channel of a pixel blended with the next pixel's, `weight` of 256 towards it.
+void blendColumns(const std::uint16_t* blended, int from, const ScaledCopy::Taps& columns,
+                  int begin, int end, std::uint32_t* out) {
+    int x = begin;
+#if defined(__SSE2__)
+    // Each channel of the left pixel beside the same channel of the right, blended by madd.
+    const auto pixel = [&](int at) {
+        const __m128i pair = _mm_loadu_si128(
+            reinterpret_cast<const __m128i*>(blended + 4 * (columns.first[at] - from)));
+        const __m128i weights = _mm_set1_epi32(int(columns.pair[at]));
+        return _mm_srli_epi32(
+            _mm_madd_epi16(_mm_unpacklo_epi16(pair, _mm_srli_si128(pair, 8)), weights), 8);
+    };
+    for (; x + 1 < end; x += 2) { // two device pixels at a time
+        const __m128i words = _mm_packs_epi32(pixel(x), pixel(x + 1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(words, words));
+    }
+#endif
+    for (; x < end; ++x) {
+        const std::uint16_t* left = blended + 4 * (columns.first[x] - from);
+        const unsigned weight = unsigned(columns.weight[x]);
+        std::uint32_t value = 0;
+        for (int channel = 0; channel < 4; ++channel)
+            value |= ((left[channel] * (WeightOne - weight) + left[4 + channel] * weight) >> 8)
+                     << (8 * channel);
+        out[x] = value;
+    }
 }
 
 // Works out the device pixels of `area` in `copy` from `picture` (32 bits a pixel, 8 bits a
-// channel, little-endian). Where the processor has SSE2, four channels of two picture pixels
-// at a time, with exactly the arithmetic of blendPixel.
+// channel, little-endian): each row blends the two picture rows it reads, then each device pixel
+// blends the two columns it reads. The same arithmetic with SSE2, where the processor has it, as
+// without.
 void scaleInto(QImage& copy, const QImage& picture, const ScaledCopy::Taps& columns,
                const ScaledCopy::Taps& rows, const QRect& area) {
     static_assert(std::endian::native == std::endian::little, "channels are read in order");
+    if (area.isEmpty()) return;
     const int lastColumn = picture.width() - 1;
+    const int from = columns.first[area.left()];
+    const int to = std::min(lastColumn, columns.first[area.right()] + 1);
+    // One more pixel than the picture gives: read with no weight beside its last column.
+    std::vector<std::uint16_t> blended(4 * (to - from + 2), 0);
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const unsigned down = rows.weight[y];
+        const unsigned down = unsigned(rows.weight[y]);
         const std::uint8_t* upper = picture.constScanLine(rows.first[y]);
         const std::uint8_t* lower = picture.constScanLine(rows.first[y] + (down != 0));
-        auto* out = reinterpret_cast<std::uint32_t*>(copy.scanLine(y));
-#if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i keepRows = _mm_set1_epi16(short(WeightOne - down));
-        const __m128i downRows = _mm_set1_epi16(short(down));
-#endif
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const int left = columns.first[x];
-            const unsigned right = columns.weight[x];
-#if defined(__SSE2__)
-            if (left < lastColumn) { // two whole pixels to read on each row
-                const auto pair = [&](const std::uint8_t* row) {
-                    return _mm_unpacklo_epi8(
-                        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * left)), zero);
-                };
-                const __m128i rowsBlended =
-                    _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pair(upper), keepRows),
-                                                 _mm_mullo_epi16(pair(lower), downRows)),
-                                   8);
-                // Each channel of the left pixel beside the same channel of the next.
-                const __m128i sideBySide =
-                    _mm_unpacklo_epi16(rowsBlended, _mm_srli_si128(rowsBlended, 8));
-                const __m128i weights = _mm_set1_epi32(int((WeightOne - right) | (right << 16)));
-                const __m128i channels = _mm_srli_epi32(_mm_madd_epi16(sideBySide, weights), 8);
-                const __m128i words = _mm_packs_epi32(channels, channels);
-                out[x] = std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
-                continue;
-            }
-#endif
-            out[x] = blendPixel(upper, lower, left, left + (right != 0), down, right);
-        }
+        blendRows(upper, lower, down, from, to, blended.data());
+        blendColumns(blended.data(), from, columns, area.left(), area.right() + 1,
+                     reinterpret_cast<std::uint32_t*>(copy.scanLine(y)));
     }
 }
 
@@ -160,13 +204,10 @@ const QImage& ScaledCopy::At(const QImage& picture, double scale) {
     }
     const QImage source = thirtyTwoBits(picture);
     for (const QRect& rect : changed_) {
-        // Every device pixel that reads a changed picture pixel, with a pixel to spare.
-        const QRectF reach = QRectF(rect.adjusted(-1, -1, 1, 1));
-        const QRect area = QRectF(reach.topLeft() * scale, reach.size() * scale)
-                               .toAlignedRect()
-                               .adjusted(-1, -1, 1, 1)
-                               .intersected(copy_.rect());
-        if (!area.isEmpty()) scaleInto(copy_, source, columns_, rows_, area);
+        // Exactly the device pixels that read a changed picture pixel.
+        const auto [left, right] = reaching(columns_, rect.left(), rect.right());
+        const auto [top, bottom] = reaching(rows_, rect.top(), rect.bottom());
+        scaleInto(copy_, source, columns_, rows_, QRect(left, top, right - left, bottom - top));
     }
     changed_ = QRegion();
     return copy_;

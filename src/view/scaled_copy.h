@@ -12,6 +12,7 @@
 #include <QRegion>
 
 // std
+#include <cstdint>
 #include <vector>
 
 namespace kelmo {
@@ -30,9 +31,10 @@ public:
     const QImage& At(const QImage& picture, double scale);
 
     // Where each device pixel of one axis reads the picture: the nearer picture pixel and the
-    // weight (of 256) of the one after it.
+    // weight (of 256) of the one after it; `pair` holds both weights side by side, 16 bits each.
     struct Taps {
         std::vector<int> first, weight;
+        std::vector<std::uint32_t> pair;
     };
 
 private:

@@ -12,7 +12,6 @@
 // std
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace kelmo {
 
@@ -55,21 +54,23 @@ void TScaledView::SetBackground(const QColor& colour) {
 
 QRegion TScaledView::BackdropArea(const QRect& rect) const {
     // The smoothing carries a changed pixel into its neighbours' device pixels.
-    QRegion area(mapFromScene(QRectF(rect.adjusted(-1, -1, 1, 1)))
-                     .boundingRect()
-                     .adjusted(-1, -1, 1, 1)
-                     .intersected(viewport()->rect()));
+    const QRect reach = mapFromScene(QRectF(rect.adjusted(-1, -1, 1, 1)))
+                            .boundingRect()
+                            .adjusted(-1, -1, 1, 1)
+                            .intersected(viewport()->rect());
+    QRegion area(reach);
     // What an opaque control covers whole is never seen.
-    const QTransform toDevice = deviceTransform();
     const double ratio = devicePixelRatioF();
-    for (const QWidget* control : controls()) {
-        if (!control->testAttribute(Qt::WA_OpaquePaintEvent)) continue;
-        const QRect owned = ownedPixels(*control, toDevice);
-        area -=
-            QRect(QPoint(int(std::ceil(owned.left() / ratio)), int(std::ceil(owned.top() / ratio))),
-                  QPoint(int(std::floor((owned.right() + 1) / ratio)) - 1,
-                         int(std::floor((owned.bottom() + 1) / ratio)) - 1));
-    }
+    const QTransform toDevice = viewportTransform() * QTransform::fromScale(ratio, ratio);
+    forEachControl([&](const QWidget& control) {
+        if (!control.testAttribute(Qt::WA_OpaquePaintEvent)) return;
+        const QRect owned = ownedPixels(control, toDevice);
+        const QRect covered(
+            QPoint(int(std::ceil(owned.left() / ratio)), int(std::ceil(owned.top() / ratio))),
+            QPoint(int(std::floor((owned.right() + 1) / ratio)) - 1,
+                   int(std::floor((owned.bottom() + 1) / ratio)) - 1));
+        if (covered.intersects(reach)) area -= covered;
+    });
     return area;
 }
 
@@ -78,7 +79,11 @@ void TScaledView::BackdropChanged(const QRect& rect) {
     const QRegion area = BackdropArea(rect);
     if (area.isEmpty()) return;
     pending_ += area;
-    viewport()->update(area);
+    // Most changes show as one rectangle, which the repaint manager notes more cheaply.
+    if (area.rectCount() == 1)
+        viewport()->update(area.boundingRect());
+    else
+        viewport()->update(area);
 }
 
 void TScaledView::showEvent(QShowEvent* event) {
@@ -112,15 +117,6 @@ void TScaledView::drawBackground(QPainter* painter, const QRectF& rect) {
     paintBackdrop(*painter, rect, false);
 }
 
-std::vector<const QWidget*> TScaledView::controls() const {
-    std::vector<const QWidget*> shown;
-    for (const QObject* child : content_->children())
-        if (const auto* control = qobject_cast<const QWidget*>(child);
-            control && control->isVisible())
-            shown.push_back(control);
-    return shown;
-}
-
 QTransform TScaledView::deviceTransform() const {
     const double ratio = devicePixelRatioF();
     return viewportTransform() * QTransform::fromScale(ratio, ratio);
@@ -146,11 +142,13 @@ bool TScaledView::showsBackdropOnly(const QRegion& region) const {
     const QRect reach = QRectF(QPointF(region.boundingRect().topLeft()) * ratio,
                                QSizeF(region.boundingRect().size()) * ratio)
                             .toAlignedRect();
-    const std::vector<const QWidget*> shown = controls();
-    return std::none_of(shown.begin(), shown.end(), [&](const QWidget* control) {
-        return !control->testAttribute(Qt::WA_OpaquePaintEvent) &&
-               ownedPixels(*control, toDevice).adjusted(-1, -1, 1, 1).intersects(reach);
+    bool seeThrough = false;
+    forEachControl([&](const QWidget& control) {
+        seeThrough =
+            seeThrough || (!control.testAttribute(Qt::WA_OpaquePaintEvent) &&
+                           ownedPixels(control, toDevice).adjusted(-1, -1, 1, 1).intersects(reach));
     });
+    return !seeThrough;
 }
 
 void TScaledView::paintBackdrop(QPainter& painter, const QRectF& area, bool besideControls) {
@@ -173,8 +171,10 @@ void TScaledView::paintBackdrop(QPainter& painter, const QRectF& area, bool besi
     if (besideControls) {
         // Painted without the scene: leave the device pixels of the opaque controls as they are.
         QRegion free(pixels);
-        for (const QWidget* control : controls())
-            free -= ownedPixels(*control, toDevice).translated(-origin);
+        forEachControl([&](const QWidget& control) {
+            const QRect owned = ownedPixels(control, toDevice).translated(-origin);
+            if (owned.intersects(pixels)) free -= owned;
+        });
         if (free != QRegion(pixels)) painter.setClipRegion(free, Qt::IntersectClip);
     }
     painter.drawImage(pixels.topLeft(), copy, pixels);

@@ -16,9 +16,6 @@
 // Qt
 #include <QGraphicsView>
 
-// std
-#include <vector>
-
 class QGraphicsProxyWidget;
 
 namespace kelmo {
@@ -56,8 +53,13 @@ protected:
 
 private:
     void rescale();
-    // The content's visible controls.
-    std::vector<const QWidget*> controls() const;
+    // Calls `visit` with each of the content's visible controls.
+    template <typename Visit> void forEachControl(Visit visit) const {
+        for (const QObject* child : content_->children())
+            if (const auto* control = qobject_cast<const QWidget*>(child);
+                control && control->isVisible())
+                visit(*control);
+    }
     // From content coordinates to the viewport's device pixels.
     QTransform deviceTransform() const;
     // The device pixels a control paints over when shown through `toDevice`.

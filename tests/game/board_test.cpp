@@ -4,9 +4,18 @@
 
 // own
 #include "game_window.h"
+#include "platform/edit.h"
 
 // GoogleTest
 #include <gtest/gtest.h>
+
+// Qt
+#include <QFont>
+#include <QImage>
+
+// std
+#include <cstdint>
+#include <vector>
 
 namespace kelmo::testing {
 namespace {
@@ -51,6 +60,30 @@ TEST(Board, RedrawWritesTheStatusFields) {
     EXPECT_EQ(window->Edtstep->Text(), QStringLiteral("17"));
     EXPECT_EQ(window->LblMax->Caption(), QStringLiteral("30"));
     EXPECT_TRUE(window->EdtPT->Text().contains(':')) << "the time of day, not an elapsed time";
+}
+
+// The step counter lays its text out without shaping, as it changes on every move: every number
+// looks exactly as in a field laid out as usual. Every pair of digits shows in 100 to 999.
+TEST(Board, TheStepCounterShowsEveryNumberAsAShapedFieldDoes) {
+    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, {"#@$.#"}, 100); });
+    TEdit& counter = *window->Edtstep;
+    TEdit shaped(counter.parentWidget());
+    shaped.setGeometry(counter.geometry());
+    QFont font = counter.font();
+    font.setStyleStrategy(QFont::PreferDefault);
+    ASSERT_NE(font, counter.font());
+    shaped.setFont(font);
+    shaped.SetReadOnly(true);
+    shaped.show();
+
+    std::vector<std::int32_t> numbers = {1000, 20471, 99999};
+    for (std::int32_t n = 0; n < 1000; n = n == 9 ? 100 : n + 1)
+        numbers.push_back(n);
+    for (const std::int32_t n : numbers) {
+        counter.SetTextSilently(n);
+        shaped.SetTextSilently(n);
+        ASSERT_EQ(counter.grab().toImage(), shaped.grab().toImage()) << n << " steps";
+    }
 }
 
 TEST(Board, ADifferentLimitRewritesTheMazeBeforeDrawing) {
