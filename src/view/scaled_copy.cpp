@@ -5,6 +5,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define KELMO_WIDE_VECTORS 1
+#endif
 
 // std
 #include <algorithm>
@@ -19,6 +23,15 @@ namespace kelmo {
 namespace {
 
 constexpr int WeightOne = 256;
+
+bool wideVectorsAllowed = true;
+
+#if defined(KELMO_WIDE_VECTORS)
+bool wideVectors() {
+    static const bool present = __builtin_cpu_supports("avx2");
+    return present && wideVectorsAllowed;
+}
+#endif
 
 // Changes over more than this share of the picture are scaled whole, in one pass.
 constexpr double WholePassShare = 0.25;
@@ -77,9 +90,34 @@ std::pair<int, int> reaching(const ScaledCopy::Taps& taps, int from, int to) {
 
 // One picture row blended with the next, `down` of 256 towards it, each channel kept in 16 bits:
 // columns [from, to] of the picture into `blended` (four channels a pixel).
+#if defined(KELMO_WIDE_VECTORS)
+// The same with AVX2, four pixels at a time in one register: returns the first column not done.
+__attribute__((target("avx2"))) int blendRowsWide(const std::uint8_t* upper,
+                                                  const std::uint8_t* lower, unsigned down,
+                                                  int from, int to, std::uint16_t* blended) {
+    const __m256i keep = _mm256_set1_epi16(short(WeightOne - down));
+    const __m256i towards = _mm256_set1_epi16(short(down));
+    int x = from;
+    for (; x + 3 <= to; x += 4) {
+        const __m256i up =
+            _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + 4 * x)));
+        const __m256i low =
+            _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + 4 * x)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(blended + 4 * (x - from)),
+                            _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(up, keep),
+                                                               _mm256_mullo_epi16(low, towards)),
+                                              8));
+    }
+    return x;
+}
+#endif
+
 void blendRows(const std::uint8_t* upper, const std::uint8_t* lower, unsigned down, int from,
                int to, std::uint16_t* blended) {
     int x = from;
+#if defined(KELMO_WIDE_VECTORS)
+    if (wideVectors()) x = blendRowsWide(upper, lower, down, from, to, blended);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i keep = _mm_set1_epi16(short(WeightOne - down));
@@ -104,9 +142,46 @@ void blendRows(const std::uint8_t* upper, const std::uint8_t* lower, unsigned do
 
 // Device pixels [begin, end) of a row from the blended rows (whose first column is `from`): each
 // channel of a pixel blended with the next pixel's, `weight` of 256 towards it.
+#if defined(KELMO_WIDE_VECTORS)
+// Device pixels `at` and the next, one in each half, each channel as 32 bits.
+__attribute__((target("avx2"))) inline __m256i twoPixels(const std::uint16_t* blended, int from,
+                                                         const ScaledCopy::Taps& columns, int at) {
+    const __m128i first =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(blended + 4 * (columns.first[at] - from)));
+    const __m128i second = _mm_loadu_si128(
+        reinterpret_cast<const __m128i*>(blended + 4 * (columns.first[at + 1] - from)));
+    const __m256i pairs = _mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1);
+    const __m256i weights =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_set1_epi32(int(columns.pair[at]))),
+                                _mm_set1_epi32(int(columns.pair[at + 1])), 1);
+    return _mm256_srli_epi32(
+        _mm256_madd_epi16(_mm256_unpacklo_epi16(pairs, _mm256_srli_si256(pairs, 8)), weights), 8);
+}
+
+// The same with AVX2, four device pixels at a time: returns the first device pixel not done.
+__attribute__((target("avx2"))) int blendColumnsWide(const std::uint16_t* blended, int from,
+                                                     const ScaledCopy::Taps& columns, int begin,
+                                                     int end, std::uint32_t* out) {
+    int x = begin;
+    for (; x + 3 < end; x += 4) {
+        // Packed, the first half holds pixels 0 and 2, the second 1 and 3.
+        const __m256i words = _mm256_packs_epi32(twoPixels(blended, from, columns, x),
+                                                 twoPixels(blended, from, columns, x + 2));
+        const __m256i bytes = _mm256_packus_epi16(words, words);
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out + x),
+            _mm_unpacklo_epi32(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1)));
+    }
+    return x;
+}
+#endif
+
 void blendColumns(const std::uint16_t* blended, int from, const ScaledCopy::Taps& columns,
                   int begin, int end, std::uint32_t* out) {
     int x = begin;
+#if defined(KELMO_WIDE_VECTORS)
+    if (wideVectors()) x = blendColumnsWide(blended, from, columns, begin, end, out);
+#endif
 #if defined(__SSE2__)
     // Each channel of the left pixel beside the same channel of the right, blended by madd.
     const auto pixel = [&](int at) {
@@ -166,6 +241,10 @@ bool sameScale(double a, double b) {
 }
 
 } // namespace
+
+void allowWideVectors(bool allowed) {
+    wideVectorsAllowed = allowed;
+}
 
 bool wholeScale(double scale) {
     return std::abs(scale - std::round(scale)) < 1e-3;

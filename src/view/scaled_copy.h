@@ -20,6 +20,10 @@ namespace kelmo {
 // Whole device pixels per picture pixel: shown crisp, with the nearest neighbour.
 bool wholeScale(double scale);
 
+// Whether scaling may use the wide vector instructions (AVX2) of a processor that has them; on
+// unless turned off. Every path works out the same pixels.
+void allowWideVectors(bool allowed);
+
 // `picture` at `scale` device pixels per picture pixel, as the player sees it.
 QImage scaledPicture(const QImage& picture, double scale);
 

@@ -107,6 +107,18 @@ TEST_P(CopyAtScale, ScalesAsQtDoes) {
     EXPECT_EQ(firstDifference(ours, {}, qts, ours.rect().adjusted(0, 0, -1, -1), tolerance), "");
 }
 
+// The wide vector path (where the processor has it) and the narrower ones work out the same
+// pixels, across every column's weight and at the picture's last column and row.
+TEST_P(CopyAtScale, WideAndNarrowPathsScaleTheSame) {
+    const double scale = GetParam();
+    const QImage picture = patterned(203, 151);
+    const QImage wide = scaledPicture(picture, scale);
+    allowWideVectors(false);
+    const QImage narrow = scaledPicture(picture, scale);
+    allowWideVectors(true);
+    EXPECT_EQ(firstDifference(wide, {}, narrow, narrow.rect(), 0), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, CopyAtScale,
                          ::testing::Values(0.25, 0.5, 0.7787, 5.0 / 6, 1.5, 1.64, 2.0, 3.0));
 
