@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "view/scaled_copy.h"
 
-// SSE2, where the processor has it
+// Vector instructions: SSE2 where the build targets it; AVX2 compiled alongside and chosen at run
+// time where the processor has it.
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
