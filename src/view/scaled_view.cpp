@@ -61,7 +61,7 @@ QRegion TScaledView::BackdropArea(const QRect& rect) const {
     QRegion area(reach);
     // What an opaque control covers whole is never seen.
     const double ratio = devicePixelRatioF();
-    const QTransform toDevice = viewportTransform() * QTransform::fromScale(ratio, ratio);
+    const QTransform toDevice = deviceTransform();
     forEachControl([&](const QWidget& control) {
         if (!control.testAttribute(Qt::WA_OpaquePaintEvent)) return;
         const QRect owned = ownedPixels(control, toDevice);

@@ -6,8 +6,10 @@
 #include "board.h"
 
 // std
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelmo {
@@ -23,5 +25,18 @@ std::string movesOf(const Board& board, const std::vector<Push>& pushes);
 
 // The hash of a position: the boxes in ascending order and the man's cell (or area).
 std::uint64_t positionHash(const std::uint16_t* boxes, int count, std::uint16_t man);
+
+// `out` becomes the `count` boxes (ascending) with box `index` moved to `to`, still ascending:
+// the moved box slides along to its new place.
+inline void moveBoxInOrder(const std::uint16_t* boxes, int count, int index, std::uint16_t to,
+                           std::uint16_t* out) {
+    std::copy(boxes, boxes + count, out);
+    int k = index;
+    out[k] = to;
+    while (k > 0 && out[k - 1] > out[k])
+        std::swap(out[k - 1], out[k]), --k;
+    while (k + 1 < count && out[k + 1] < out[k])
+        std::swap(out[k + 1], out[k]), ++k;
+}
 
 } // namespace kelmo

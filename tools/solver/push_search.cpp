@@ -173,13 +173,7 @@ bool Worker::expand(std::uint32_t node) {
 
 // child_ becomes the parent's boxes with box `index` moved to `to`, kept in ascending order.
 void Worker::placeChild(int index, int to) {
-    std::copy(parentBoxes_.begin(), parentBoxes_.end(), child_.begin());
-    int k = index;
-    child_[k] = static_cast<Cell>(to);
-    while (k > 0 && child_[k - 1] > child_[k])
-        std::swap(child_[k - 1], child_[k]), --k;
-    while (k + 1 < boxCount_ && child_[k + 1] < child_[k])
-        std::swap(child_[k + 1], child_[k]), ++k;
+    moveBoxInOrder(parentBoxes_.data(), boxCount_, index, static_cast<Cell>(to), child_.data());
 }
 
 // A box pushed through a goal room's door, while the room holds only its first places filled,

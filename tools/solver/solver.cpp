@@ -160,14 +160,7 @@ void Search::expand(std::uint32_t node) {
             occupied_[to] = 0;
             occupied_[box] = 1;
             if (frozen) continue;
-            // The moved box keeps the list ascending by sliding to its new place.
-            std::copy(boxes.begin(), boxes.end(), child_.begin());
-            int k = i;
-            child_[k] = static_cast<Cell>(to);
-            while (k > 0 && child_[k - 1] > child_[k])
-                std::swap(child_[k - 1], child_[k]), --k;
-            while (k + 1 < boxCount_ && child_[k + 1] < child_[k])
-                std::swap(child_[k + 1], child_[k]), ++k;
+            moveBoxInOrder(boxes.data(), boxCount_, i, static_cast<Cell>(to), child_.data());
             const int h = matching_.lowerBound(child_.data(), boxCount_);
             if (h == BoxMatching::Unmatchable) continue;
             add(node, static_cast<Cell>(box), here.g + walk_[from] + 1, h, static_cast<Cell>(box),
