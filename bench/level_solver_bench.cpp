@@ -15,10 +15,10 @@
 #include "core/game_state.h"
 #include "level_generator.h"
 #include "level_maze.h"
-#include "level_solver.h"
+#include "solver/level_solver.h"
 #include "level_text.h"
 #include "core/solution_replay.h"
-#include "solver.h"
+#include "solver/solver.h"
 #include "step_limit.h"
 
 // std

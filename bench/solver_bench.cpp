@@ -7,7 +7,7 @@
 // own
 #include "core/game_state.h"
 #include "files/record_files.h"
-#include "solver.h"
+#include "solver/solver.h"
 
 // Google Benchmark
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 
 // own
 #include "core/cell_grid.h"
-#include "level_solver.h"
+#include "solver/level_solver.h"
 
 // Qt
 #include <QString>

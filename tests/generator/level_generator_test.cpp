@@ -5,7 +5,7 @@
 #include "level_generator.h"
 #include "level_maze.h"
 #include "level_text.h"
-#include "solver.h"
+#include "solver/solver.h"
 
 // std
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // The checks every shipped maze passes before the build writes it, and the greedy player that
 // measures how much planning a maze asks for.
 // own
-#include "board.h"
+#include "solver/board.h"
 #include "greedy_player.h"
 #include "level_maze.h"
 #include "level_text.h"

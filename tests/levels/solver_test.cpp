@@ -3,7 +3,7 @@
 // own
 #include "level_maze.h"
 #include "level_text.h"
-#include "solver.h"
+#include "solver/solver.h"
 
 // std
 #include <ostream>

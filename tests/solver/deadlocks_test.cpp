@@ -2,8 +2,8 @@
 // Each kind of deadlock the push search prunes, on a small position that shows it, beside a
 // near-identical position that is still alive.
 // own
-#include "box_matching.h"
-#include "deadlocks.h"
+#include "solver/box_matching.h"
+#include "solver/deadlocks.h"
 #include "level_maze.h"
 #include "level_text.h"
 

@@ -5,7 +5,7 @@
 // own
 #include "level_generator.h"
 #include "maze_text.h"
-#include "level_solver.h"
+#include "solver/level_solver.h"
 #include "level_text.h"
 #include "core/solution_replay.h"
 

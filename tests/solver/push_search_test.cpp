@@ -4,11 +4,11 @@
 // position can be solved, alone or together; every solution wins the maze when played by the
 // game's own move rule.
 // own
-#include "goal_rooms.h"
+#include "solver/goal_rooms.h"
 #include "level_generator.h"
 #include "maze_text.h"
 #include "level_text.h"
-#include "push_search.h"
+#include "solver/push_search.h"
 #include "core/solution_replay.h"
 
 // std

@@ -4,10 +4,10 @@
 // own
 #include "level_generator.h"
 #include "level_maze.h"
-#include "level_solver.h"
+#include "solver/level_solver.h"
 #include "level_text.h"
 #include "solve_command.h"
-#include "solver.h"
+#include "solver/solver.h"
 
 // std
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // own
 #include "files/record_files.h"
 #include "level_maze.h"
-#include "level_solver.h"
+#include "solver/level_solver.h"
 #include "level_source.h"
 #include "files/text_file.h"
 #include "level_text.h"

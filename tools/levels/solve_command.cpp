@@ -3,7 +3,7 @@
 
 // own
 #include "level_source.h"
-#include "level_solver.h"
+#include "solver/level_solver.h"
 
 // std
 #include <exception>

@@ -2,7 +2,7 @@
 #include "greedy_player.h"
 
 // own
-#include "box_matching.h"
+#include "solver/box_matching.h"
 
 // std
 #include <algorithm>

@@ -6,7 +6,7 @@
 // seen, and gives up when no push is left. A maze it often solves asks for little planning.
 
 // own
-#include "board.h"
+#include "solver/board.h"
 
 // std
 #include <cstdint>

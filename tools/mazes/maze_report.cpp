@@ -6,11 +6,11 @@
 // greedy player wins. A shorter solution the solver finds is printed to standard
 // error, to be copied into the source.
 // own
-#include "board.h"
+#include "solver/board.h"
 #include "greedy_player.h"
 #include "shipped_mazes.h"
 #include "core/solution_replay.h"
-#include "solver.h"
+#include "solver/solver.h"
 #include "step_limit.h"
 
 // std

@@ -60,11 +60,16 @@ QByteArray encodeBmp24(const QImage& image) {
     return out;
 }
 
-void writeBmp24(const QString& path, const QImage& image) {
+void writeIfChanged(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    const QByteArray bytes = encodeBmp24(image);
+    if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes) return;
+    file.close();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+void writeBmp24(const QString& path, const QImage& image) {
+    writeIfChanged(path, encodeBmp24(image));
 }
 
 } // namespace kelmo::paint

@@ -12,7 +12,11 @@ namespace kelmo::paint {
 // bytes: the plain form every bitmap reader takes. Same image, same bytes.
 QByteArray encodeBmp24(const QImage& image);
 
-// Writes the bitmap; throws std::runtime_error naming the file when it cannot.
+// Writes the bytes unless the file already holds exactly them, so that drawing everything again
+// leaves unchanged files untouched; throws std::runtime_error naming the file when it cannot.
+void writeIfChanged(const QString& path, const QByteArray& bytes);
+
+// Writes the bitmap as writeIfChanged does.
 void writeBmp24(const QString& path, const QImage& image);
 
 } // namespace kelmo::paint

@@ -7,6 +7,7 @@
 #include "previews.h"
 
 // Qt
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
 
@@ -18,7 +19,11 @@ namespace {
 
 void savePng(const QImage& image, const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!image.save(path, "PNG")) throw std::runtime_error("cannot write " + path.toStdString());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        throw std::runtime_error("cannot encode " + path.toStdString());
+    kelmo::paint::writeIfChanged(path, bytes);
 }
 
 void usage() {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "push_moves.h"
+#include "solver/push_moves.h"
 
 namespace kelmo {
 namespace {

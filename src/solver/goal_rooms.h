@@ -11,8 +11,8 @@
 // are known in advance and stay inside the room, whatever stands outside.
 
 // own
-#include "board.h"
-#include "push_moves.h"
+#include "solver/board.h"
+#include "solver/push_moves.h"
 
 // std
 #include <cstdint>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "level_solver.h"
+#include "solver/level_solver.h"
 
 // own
-#include "push_search.h"
-#include "solver.h"
+#include "solver/push_search.h"
+#include "solver/solver.h"
 
 // std
 #include <algorithm>

@@ -5,7 +5,7 @@
 // the next push as the edge cost, or the search proves that no push sequence stores every box.
 
 // own
-#include "board.h"
+#include "solver/board.h"
 
 // std
 #include <atomic>

@@ -5,7 +5,7 @@
 // beaten. No assignment at all means some box can never be stored.
 
 // own
-#include "board.h"
+#include "solver/board.h"
 
 // std
 #include <cstdint>

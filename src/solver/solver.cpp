@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "solver.h"
+#include "solver/solver.h"
 
 // own
-#include "box_matching.h"
-#include "bucket_queue.h"
-#include "man_walk.h"
-#include "position_table.h"
-#include "push_moves.h"
+#include "solver/box_matching.h"
+#include "solver/bucket_queue.h"
+#include "solver/man_walk.h"
+#include "solver/position_table.h"
+#include "solver/push_moves.h"
 
 // std
 #include <algorithm>

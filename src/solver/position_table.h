@@ -5,7 +5,7 @@
 // linearly from the position's hash and kept at most half full.
 
 // own
-#include "push_moves.h"
+#include "solver/push_moves.h"
 
 // std
 #include <cstdint>

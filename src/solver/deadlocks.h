@@ -7,7 +7,7 @@
 // Four boxes and walls in a 2 x 2 square are the smallest frozen group.
 
 // own
-#include "board.h"
+#include "solver/board.h"
 
 // std
 #include <cstdint>

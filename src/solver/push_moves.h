@@ -3,7 +3,7 @@
 // What both searches share once a push sequence is found, and while they look for one.
 
 // own
-#include "board.h"
+#include "solver/board.h"
 
 // std
 #include <algorithm>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "push_search.h"
+#include "solver/push_search.h"
 
 // own
-#include "box_matching.h"
-#include "bucket_queue.h"
-#include "deadlocks.h"
-#include "goal_rooms.h"
-#include "man_walk.h"
-#include "position_table.h"
-#include "push_moves.h"
+#include "solver/box_matching.h"
+#include "solver/bucket_queue.h"
+#include "solver/deadlocks.h"
+#include "solver/goal_rooms.h"
+#include "solver/man_walk.h"
+#include "solver/position_table.h"
+#include "solver/push_moves.h"
 
 // std
 #include <algorithm>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "board.h"
+#include "solver/board.h"
 
 // std
 #include <algorithm>

@@ -20,7 +20,7 @@
 //   so a search that sees every position still proves that there is no solution.
 
 // own
-#include "board.h"
+#include "solver/board.h"
 
 // std
 #include <atomic>

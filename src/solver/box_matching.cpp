@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "box_matching.h"
+#include "solver/box_matching.h"
 
 // std
 #include <algorithm>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "deadlocks.h"
+#include "solver/deadlocks.h"
 
 // std
 #include <algorithm>

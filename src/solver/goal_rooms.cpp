@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "goal_rooms.h"
+#include "solver/goal_rooms.h"
 
 // std
 #include <algorithm>

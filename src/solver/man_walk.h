@@ -5,7 +5,7 @@
 // that each clears only the cells the last one reached.
 
 // own
-#include "board.h"
+#include "solver/board.h"
 
 // std
 #include <algorithm>

@@ -14,7 +14,7 @@
 // keeps within its memory bound.
 
 // own
-#include "board.h"
+#include "solver/board.h"
 #include "core/cell_grid.h"
 
 // std
