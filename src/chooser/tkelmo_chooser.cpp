@@ -10,7 +10,7 @@
 namespace kelmo {
 
 void TKelmo::ChooserClick() {
-    StopReplay();
+    EndPlay(PlayChange::PlayerAct); // a walk or a replay does not go on behind the chooser
     if (!Chooser) {
         Catalogue = new MazeCatalogue(this);
         Chooser = new ChooserDialog(*Catalogue, this);
@@ -24,6 +24,7 @@ void TKelmo::ChooserClick() {
 }
 
 void TKelmo::ChooseMaze(int number) {
+    EndPlay(PlayChange::ChooserChoice);
     // The maze number box's own handler does the rest, as when the number is typed there; typing
     // the number the box already shows runs that handler too.
     const QString text = QString::number(number);

@@ -13,4 +13,10 @@ inline constexpr int EditCell = 16;                        // a square of either
 inline constexpr int BannerLeft = 240, BannerTop = 200;    // completion and game-over pictures
 inline constexpr int BannerWidth = 128, BannerHeight = 72; // their size before a theme loads
 
+// The additions' messages over the board: the hint's in the strip above the maze, the
+// completion's below the completion picture.
+inline constexpr int HintMessageLeft = BoardLeft, HintMessageTop = 3;
+inline constexpr int CompletionNoteLeft = BannerLeft,
+                     CompletionNoteTop = BannerTop + BannerHeight + 8;
+
 } // namespace kelmo::geometry

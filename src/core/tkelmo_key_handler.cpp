@@ -21,7 +21,8 @@ void TKelmo::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers) {
 
     CellGrid& grid = Game.MazeGrid;
     const MoveResult move = applyMove(grid, oldX, oldY, direction->dx, direction->dy);
-    if (move.moves()) RememberMove(key, move, facingBefore);
+    const char letter = moveLetter(direction->dx, direction->dy, move.pushes > 0);
+    if (move.moves()) RememberMove(key, letter, move, facingBefore);
     switch (move.kind) {
     case MoveKind::NoMan:
         return;
@@ -53,7 +54,6 @@ void TKelmo::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers) {
     commitMove(grid, move);
     Game.ManX = move.manX;
     Game.ManY = move.manY;
-    Progress.moveMade(moveLetter(direction->dx, direction->dy, move.pushes > 0));
     Game.StepCount = wrappingAdd(Game.StepCount, 1);
     Edtstep->SetText(Game.StepCount);
     if (Game.StepCount > Game.StepLimit && !Game.Unlimited) {

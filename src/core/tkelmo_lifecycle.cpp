@@ -14,7 +14,7 @@
 namespace kelmo {
 
 void TKelmo::BitInitClick() {
-    History.Clear(); // moves are taken back as far as the last restart
+    EndPlay(PlayChange::Restart);
     MLoad();
     Game.StepCount = 0;
     Game.PushCount = 0;
@@ -43,16 +43,19 @@ void TKelmo::EndGame(ImageSlot banner, int sound) {
 
 void TKelmo::Complete() {
     if (!Game.PlayActive) return;
-    EndGame(ClearedImage, WinSound);
     // A replay shows the completion and records nothing.
-    if (Replay.active) {
+    if (Mode() == PlayMode::Replaying) {
+        EndGame(ClearedImage, WinSound);
         ReplayReachedEnd();
         return;
     }
+    const std::string moves = Session.history.Letters();
+    EndPlay(PlayChange::Won);
+    EndGame(ClearedImage, WinSound);
     // The result is kept before the maze file is read back over the solved grid.
     const int steps = Game.StepCount, pushes = Game.PushCount;
-    const auto outcome =
-        Progress.completed(QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
+    const auto outcome = Progress.completed(
+        moves, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
     if (Game.StepCount < Game.StepLimit) {
         Game.StepLimit = Game.StepCount;
         // The step-limit handler runs here and already rewrites the maze file with the result.
@@ -67,11 +70,13 @@ void TKelmo::Complete() {
     Game.PushCount = 0;
     Game.Unlimited = false;
     Progress.countFrom(Game);
-    Note->Show(completionText(steps, pushes, outcome));
+    // The original look leaves the solved position alone under the completion picture.
+    if (ComfortRules()) Note->Show(completionText(steps, pushes, outcome));
 }
 
 void TKelmo::GameOver() {
     if (!Game.PlayActive) return;
+    EndPlay(PlayChange::Lost);
     EndGame(GameOverImage, LossSound);
 }
 

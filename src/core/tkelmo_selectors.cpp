@@ -14,12 +14,14 @@ void TKelmo::UpDownMazeClick(TUpDown::Arrow) {
         UpDownMaze->SetPosition(Game.MazeCount);
         return;
     }
+    EndPlay(PlayChange::MazeNumber);
     Game.MazeNo = p;
     edtMN->SetText(p);
     BitInitClick();
 }
 
 void TKelmo::edtMNChange() {
+    EndPlay(PlayChange::MazeNumber);
     const std::int32_t v = parseInteger(edtMN->Text().toStdString()).value_or(Game.MazeCount);
     if (v > Game.MazeCount) {
         // Runs this handler again, which then finds the highest maze.
@@ -37,6 +39,7 @@ void TKelmo::UDStepClick(TUpDown::Arrow) {
 }
 
 void TKelmo::MaxstepChange() {
+    EndPlay(PlayChange::StepLimit);
     const std::int32_t a = parseInteger(Maxstep->Text().toStdString()).value_or(Game.StepLimit);
     Game.StepLimit = a;
     MLoad();
@@ -46,8 +49,8 @@ void TKelmo::MaxstepChange() {
 }
 
 void TKelmo::BtnMemClick() {
+    EndPlay(PlayChange::Record); // the recorded position is where taking moves back stops
     MSave();
-    History.Clear(); // the recorded position is where taking moves back stops
 }
 
 } // namespace kelmo

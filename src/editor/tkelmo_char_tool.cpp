@@ -39,6 +39,7 @@ void TKelmo::Cwaku() {
 }
 
 void TKelmo::createClick() {
+    EndPlay(PlayChange::EditorOpen);
     Game.CharToolState = 1;
     Game.EditArmed = 1;
     Game.EditorKind = 2;
@@ -59,6 +60,7 @@ void TKelmo::ccanselClick() {
 }
 
 void TKelmo::N1Click() {
+    EndPlay(PlayChange::EditorOpen);
     Game.CharToolState = 5;
     Game.EditorKind = 1;
     Game.EditArmed = 1;

@@ -23,6 +23,7 @@ void countBoxesForPlay(TKelmo& window) {
 } // namespace
 
 void TKelmo::OpenMazeEditor(int tool) {
+    EndPlay(PlayChange::EditorOpen);
     Game.EditTool = tool;
     Game.EditorKind = 1;
     Game.EditArmed = 1;
@@ -46,6 +47,7 @@ void TKelmo::BashoClick() {
 }
 
 void TKelmo::NewClick() {
+    EndPlay(PlayChange::EditorOpen);
     Game.EditorKind = 1;
     Game.GridWidth = 16;
     Game.GridHeight = 16;
@@ -58,6 +60,7 @@ void TKelmo::NewClick() {
 }
 
 void TKelmo::NsaveClick() {
+    EndPlay(PlayChange::EditorSave);
     Game.AskFileOnSave = 1;
     Game.EditArmed = 0;
     Game.StepCount = 0;
@@ -70,6 +73,7 @@ void TKelmo::NsaveClick() {
 }
 
 void TKelmo::AutoExitClick() {
+    EndPlay(PlayChange::EditorSave);
     Game.AskFileOnSave = 0;
     Game.EditArmed = 0;
     Game.StepCount = 0;
@@ -89,6 +93,7 @@ void TKelmo::AutoExitClick() {
 }
 
 void TKelmo::cancelClick() {
+    EndPlay(PlayChange::Restart);
     Game.NewMazePending = false;
     BitInitClick();
 }

@@ -50,17 +50,21 @@ void showGameNumbers(TKelmo& window) {
 
 } // namespace
 
+// A cancelled file dialog cancels its command: going on with the maze's default file would write
+// over an earlier save, or throw away the game in progress.
+
 void TKelmo::GmSVClick() {
-    // Cancelling does not cancel the save: it goes to the maze's default game file.
-    Game.FilePath =
-        SaveDlg->Execute() ? SaveDlg->FileName.toStdString() : gamePath(Game, Game.MazeNo);
+    EndPlay(PlayChange::PlayerAct); // a walk does not go on behind the dialog
+    if (!SaveDlg->Execute()) return;
+    Game.FilePath = SaveDlg->FileName.toStdString();
     writeGameRecord(Game.FilePath, Game);
 }
 
 void TKelmo::GmLDClick() {
-    History.Clear(); // a loaded game begins a history of its own
-    Game.FilePath =
-        OpenDlg->Execute() ? OpenDlg->FileName.toStdString() : gamePath(Game, Game.MazeNo);
+    EndPlay(PlayChange::PlayerAct);
+    if (!OpenDlg->Execute()) return;
+    EndPlay(PlayChange::GameLoad); // a loaded game begins a history of its own
+    Game.FilePath = OpenDlg->FileName.toStdString();
     readGameRecord(Game.FilePath, Game);
 
     // The restored game goes on under its own maze's limit. The limit is shown before the redraw
@@ -75,9 +79,16 @@ void TKelmo::GmLDClick() {
 }
 
 void TKelmo::SimeiClick() {
-    History.Clear();
+    EndPlay(PlayChange::PlayerAct);
     Game.AskFileOnLoad = 1;
-    MLoad();
+    // The maze load's question, asked first, so that a cancel leaves the game in progress.
+    if (!OpenDlg->Execute()) {
+        Game.AskFileOnLoad = 0;
+        return;
+    }
+    EndPlay(PlayChange::GameByName);
+    Game.FilePath = OpenDlg->FileName.toStdString();
+    ReadMazeFile();
     Game.StepCount = 0;
     Game.ElapsedSeconds = 0;
     cls();

@@ -18,6 +18,10 @@ void TKelmo::MLoad() {
         Game.FilePath = OpenDlg->FileName.toStdString();
     else
         Game.FilePath = mazePath(Game, Game.MazeNo);
+    ReadMazeFile();
+}
+
+void TKelmo::ReadMazeFile() {
     // A maze without a file leaves the maze in memory as it is.
     if (!fileExists(Game.FilePath)) return;
     readMazeRecord(Game.FilePath, Game);

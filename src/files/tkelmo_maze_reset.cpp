@@ -26,7 +26,7 @@ std::string TKelmo::TemplateMazePath() const {
 }
 
 void TKelmo::ResetMazeClick() {
-    Pacer.Stop();
+    EndPlay(PlayChange::PlayerAct); // a walk does not go on behind the question
     const std::string source = TemplateMazePath();
     if (source.empty()) return; // a maze of the player's own has nothing to go back to
     if (!ConfirmBox(
@@ -35,6 +35,7 @@ void TKelmo::ResetMazeClick() {
                 .arg(Game.MazeNo),
             seams_.questions))
         return;
+    EndPlay(PlayChange::MazeReset);
     copyFileReplacing(source, mazePath(Game, Game.MazeNo));
     BitInitClick();
 }

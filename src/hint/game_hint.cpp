@@ -2,18 +2,13 @@
 #include "hint/game_hint.h"
 
 // own
+#include "core/board_geometry.h"
 #include "ui/tkelmo.h"
 
 // Qt
 #include <QEvent>
 
 namespace kelmo {
-namespace {
-
-// The message stands in the strip above the board, clear of the maze.
-constexpr int MessageLeft = 32, MessageTop = 3;
-
-} // namespace
 
 GameHint::GameHint(TKelmo& window)
     : window_(window), mark_(new HintMark(window.Client())), message_(new QLabel(window.Client())) {
@@ -27,13 +22,11 @@ GameHint::GameHint(TKelmo& window)
     search_.OnAnswer = [this](const HintPosition& from, const LevelSolution& solution) {
         answered(from, solution);
     };
-    window_.Canvas.onDrawn = [this] { boardDrawn(); };
     window_.installEventFilter(this);
 }
 
 GameHint::~GameHint() {
     window_.removeEventFilter(this);
-    window_.Canvas.onDrawn = nullptr;
 }
 
 void GameHint::SetSolve(HintSearch::Solve solve) {
@@ -42,10 +35,7 @@ void GameHint::SetSolve(HintSearch::Solve solve) {
 }
 
 bool GameHint::Available() const {
-    const GameState& game = window_.Game;
-    return window_.StartupComplete() && !window_.Replay.active && game.PlayActive &&
-           game.EditArmed == 0 && game.FirstTickDone != 0 &&
-           holdsMan(game.MazeGrid.valueOr(game.ManX, game.ManY, CellCode::Wall));
+    return window_.MayAskHint();
 }
 
 void GameHint::Request() {
@@ -68,7 +58,7 @@ void GameHint::answered(const HintPosition& from, const LevelSolution& solution)
     showMessage(hintMessage(advice));
 }
 
-void GameHint::boardDrawn() {
+void GameHint::Withdraw() {
     search_.Cancel();
     clear();
 }
@@ -76,7 +66,7 @@ void GameHint::boardDrawn() {
 void GameHint::showMessage(const QString& text) {
     message_->setText(text);
     message_->adjustSize();
-    message_->move(MessageLeft, MessageTop);
+    message_->move(geometry::HintMessageLeft, geometry::HintMessageTop);
     message_->show();
     message_->raise();
 }

@@ -6,11 +6,11 @@
 // whether the maze can still be solved within the steps left. The hint changes nothing of the game
 // and no file.
 //
-// The hint belongs to the board as it was when asked for: whatever is drawn on the board next
-// (a move, a restart, another maze, a loaded game, an editor) takes the mark and the message
-// away, and a search whose position is gone is stopped and hands nothing back. There is no hint
-// while an editor is armed, during a replay or after the game has ended, and a request during a
-// search does nothing.
+// The hint belongs to the board as it was when asked for: the play session withdraws it when
+// anything is drawn on the board next (a move, a restart, another maze, a loaded game, an editor),
+// and a search whose position is gone hands nothing back. There is no hint while an editor is
+// armed, during a walk or a replay or after the game has ended, and a request during a search
+// does nothing.
 
 // own
 #include "hint/hint_advice.h"
@@ -31,8 +31,10 @@ public:
     ~GameHint() override;
 
     void Request();
-    // Whether a hint can be asked for now: a game in play on the board, no editor, no replay.
+    // Whether a hint can be asked for now (the play session's gate).
     bool Available() const;
+    // Stops a search and takes the mark and the message away.
+    void Withdraw();
     bool Searching() const { return search_.Running(); }
     // Replaces the search (tests); a running search is stopped first.
     void SetSolve(HintSearch::Solve solve);
@@ -47,7 +49,6 @@ protected:
 
 private:
     void answered(const HintPosition& from, const LevelSolution& solution);
-    void boardDrawn();
     void showMessage(const QString& text);
     void clear();
 

@@ -13,15 +13,33 @@ void MoveHistory::RecordRedone(const MoveRecord& record) {
     done_.push_back(record);
 }
 
+const MoveRecord* MoveHistory::Last() const {
+    return done_.size() > sealed_ ? &done_.back() : nullptr;
+}
+
 void MoveHistory::TakenBack() {
-    if (done_.empty()) return;
+    if (done_.size() <= sealed_) return;
     undone_.push_back(done_.back());
     done_.pop_back();
+}
+
+void MoveHistory::Seal() {
+    sealed_ = done_.size();
+    undone_.clear();
 }
 
 void MoveHistory::Clear() {
     done_.clear();
     undone_.clear();
+    sealed_ = 0;
+}
+
+std::string MoveHistory::Letters() const {
+    std::string letters;
+    letters.reserve(done_.size());
+    for (const MoveRecord& record : done_)
+        letters += record.letter;
+    return letters;
 }
 
 } // namespace kelmo

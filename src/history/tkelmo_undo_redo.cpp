@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Taking moves back and making them again. Taking back restores what the move changed, silently;
-// making a move again presses its key once more, so it sounds and counts like the move.
+// making a move again presses its key once more, so it sounds and counts like the move. After a
+// loss, with the comfort rules on, the step that lost can be taken back and the game runs on.
 #include "ui/tkelmo.h"
-
-// own
 
 namespace kelmo {
 namespace {
@@ -31,66 +30,56 @@ std::array<std::int32_t, 3> codesAfter(const MoveRecord& record) {
 
 } // namespace
 
-bool TKelmo::HistoryOpen() const {
-    // A replay's moves are not the player's: the player's history waits for the replay's end.
-    return Game.PlayActive && Game.EditArmed == 0 && !Replay.active;
-}
-
-void TKelmo::RememberMove(std::uint16_t key, const MoveResult& move, int facingBefore) {
-    // A move of an ended game, or one made while an editor is armed, cannot be taken back, and
-    // nothing before it can either.
-    if (!HistoryOpen()) {
-        History.Clear();
-        return;
-    }
+void TKelmo::RememberMove(std::uint16_t key, char letter, const MoveResult& move,
+                          int facingBefore) {
+    // A replay's moves are not the player's: the player's moves wait with the interrupted game.
+    if (Mode() == PlayMode::Replaying) return;
     MoveRecord record;
     record.key = key;
+    record.letter = letter;
     record.move = move;
     for (int i = 0; i < move.changedCount; ++i) {
         const CellChange& cell = move.changed[static_cast<std::size_t>(i)];
         record.before[static_cast<std::size_t>(i)] = Game.MazeGrid(cell.column, cell.row);
     }
-    record.manX = Game.ManX;
-    record.manY = Game.ManY;
-    record.manImage = facingBefore;
-    record.stepCount = Game.StepCount;
-    record.pushCount = Game.PushCount;
-    record.storedCount = Game.StoredCount;
-    record.pushDelta = Game.PushDelta;
+    record.countersBefore = Counters();
+    record.countersBefore.manImage = facingBefore;
+    MoveHistory& history = Session.history;
     if (redoing_)
-        History.RecordRedone(record);
+        history.RecordRedone(record);
     else
-        History.Record(record);
+        history.Record(record);
+    // A move of an ended game, or one made while an editor is armed, cannot be taken back, and
+    // nothing before it can either.
+    if (Mode() != PlayMode::Playing && Mode() != PlayMode::Walking) history.Seal();
 }
 
 void TKelmo::PlayKey(std::uint16_t key, Qt::KeyboardModifiers shift) {
     FormKeyDown(key, shift);
-    // A move that ended the game closes its history for good.
-    if (!Game.PlayActive) History.Clear();
 }
 
 void TKelmo::UndoClick() {
-    Pacer.Stop();
-    const MoveRecord* last = History.Last();
-    if (!HistoryOpen() || !last) return;
+    EndPlay(PlayChange::PlayerAct);
+    const MoveRecord* last = Session.history.Last();
+    if (!MayTakeBack() || !last) return;
     const MoveRecord record = *last;
     if (!standsAs(Game, record, codesAfter(record), record.move.manX, record.move.manY)) {
-        History.Clear();
+        Session.history.Seal();
         return;
     }
+    const bool afterLoss = Mode() == PlayMode::Ended;
     for (int i = record.move.changedCount - 1; i >= 0; --i) {
         const CellChange& cell = record.move.changed[static_cast<std::size_t>(i)];
         Game.MazeGrid(cell.column, cell.row) = record.before[static_cast<std::size_t>(i)];
     }
-    Game.ManX = record.manX;
-    Game.ManY = record.manY;
-    ManImage = record.manImage;
-    Game.StepCount = record.stepCount;
-    Game.PushCount = record.pushCount;
-    Game.StoredCount = record.storedCount;
-    Game.PushDelta = record.pushDelta;
-    Edtstep->SetText(Game.StepCount);
-    lblCheck->SetCaption(Game.StoredCount);
+    RestoreCounters(record.countersBefore);
+    Session.history.TakenBack();
+    if (afterLoss) {
+        // The game runs on from the step before the one that lost, under the same limit.
+        cls();
+        Gamen();
+        return;
+    }
     for (int i = 0; i < record.move.changedCount; ++i) {
         const CellChange& cell = record.move.changed[static_cast<std::size_t>(i)];
         const std::int32_t code = Game.MazeGrid(cell.column, cell.row);
@@ -99,16 +88,15 @@ void TKelmo::UndoClick() {
             holdsMan(code) ? &Images[ManImage >= 0 ? ManImage : ManLeftImage] : PictureFor(code);
         if (picture) DrawCell(*picture, cell.column, cell.row);
     }
-    History.TakenBack();
-    Progress.moveUndone();
 }
 
 void TKelmo::RedoClick() {
-    Pacer.Stop();
-    const MoveRecord* next = History.NextRedo();
-    if (!HistoryOpen() || !next) return;
-    if (!standsAs(Game, *next, next->before, next->manX, next->manY)) {
-        History.Clear();
+    EndPlay(PlayChange::PlayerAct);
+    const MoveRecord* next = Session.history.NextRedo();
+    if (Mode() != PlayMode::Playing || !next) return;
+    if (!standsAs(Game, *next, next->before, next->countersBefore.manX,
+                  next->countersBefore.manY)) {
+        Session.history.Seal();
         return;
     }
     redoing_ = true;

@@ -24,9 +24,9 @@ BoardCell TKelmo::BoardCellAt(int x, int y) const {
 }
 
 void TKelmo::MousePlayDown(TMouseButton button, int x, int y) {
-    Pacer.Stop(); // a click during a walk ends it
+    EndPlay(PlayChange::PlayerAct); // a click during a walk ends it
     pressedCell_.reset();
-    if (Game.EditArmed != 0 || !Game.PlayActive) return;
+    if (!MayPlayByMouse()) return;
     if (button == TMouseButton::mbRight)
         UndoClick();
     else if (button == TMouseButton::mbLeft)
@@ -37,7 +37,7 @@ void TKelmo::MousePlayUp(TMouseButton button, int x, int y) {
     if (button != TMouseButton::mbLeft || !pressedCell_) return;
     const BoardCell from = *pressedCell_, to = BoardCellAt(x, y);
     pressedCell_.reset();
-    if (Game.EditArmed != 0 || !Game.PlayActive) return;
+    if (!MayPlayByMouse()) return;
 
     const CellGrid& grid = Game.MazeGrid;
     const BoardCell man{Game.ManX, Game.ManY};
@@ -54,15 +54,14 @@ void TKelmo::MousePlayUp(TMouseButton button, int x, int y) {
     const auto keys = holdsBox(pressed) ? pushKeys(grid, man, from, to)
                       : from == to      ? walkKeys(grid, man, to)
                                         : std::nullopt;
-    if (keys) WalkKeys(*keys);
+    if (keys) StartWalk(*keys);
 }
 
-void TKelmo::WalkKeys(std::vector<std::uint16_t> keys) {
+void TKelmo::StartWalk(std::vector<std::uint16_t> keys) {
     const std::size_t count = keys.size();
-    Pacer.Start(count, [this, keys = std::move(keys)](std::size_t index) {
-        PlayKey(keys[index]);
-        if (!Game.PlayActive) Pacer.Stop(); // the walk ended the game
-    });
+    // A step that ends the game ends the walk with it.
+    Session.walk.Start(count,
+                       [this, keys = std::move(keys)](std::size_t index) { PlayKey(keys[index]); });
 }
 
 } // namespace kelmo

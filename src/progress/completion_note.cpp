@@ -2,13 +2,11 @@
 #include "progress/completion_note.h"
 
 // own
+#include "core/board_geometry.h"
 #include "platform/translation.h"
 
 namespace kelmo {
 namespace {
-
-// Below the completion picture, which stands at (240, 200) and is 72 pixels high.
-constexpr int NoteLeft = 240, NoteTop = 280;
 
 QString result(int steps, int pushes) {
     return Translated(QT_TRANSLATE_NOOP("Kelmo", "%1歩・%2押し")).arg(steps).arg(pushes);
@@ -44,7 +42,7 @@ CompletionNote::CompletionNote(QWidget* board) : QLabel(board) {
 void CompletionNote::Show(const QString& text) {
     setText(text);
     adjustSize();
-    move(NoteLeft, NoteTop);
+    move(geometry::CompletionNoteLeft, geometry::CompletionNoteTop);
     show();
     raise();
 }

@@ -30,15 +30,16 @@ void ProgressKeeper::countFrom(const GameState& state) {
     open(state);
     start_ = state;
     startKey_ = mazeKey(state.MazeGrid, state.GridWidth, state.GridHeight);
-    moves_.clear();
+    started_ = true;
 }
 
-std::optional<CompletionOutcome> ProgressKeeper::completed(const std::string& date) {
-    if (!file_ || moves_.empty()) return std::nullopt;
-    const Replay replay = replaySolution(start_, moves_);
+std::optional<CompletionOutcome> ProgressKeeper::completed(const std::string& moves,
+                                                           const std::string& date) {
+    if (!file_ || !started_ || moves.empty()) return std::nullopt;
+    const Replay replay = replaySolution(start_, moves);
     if (!replay.problem.empty()) return std::nullopt;
-    const CompletionOutcome outcome = book_.recordSolution(
-        startKey_, start_.StepLimit, replay.steps, replay.pushes, moves_, date);
+    const CompletionOutcome outcome =
+        book_.recordSolution(startKey_, start_.StepLimit, replay.steps, replay.pushes, moves, date);
     file_->save(book_);
     return outcome;
 }

@@ -8,10 +8,10 @@
 #include "history/move_history.h"
 #include "platform/step_pacer.h"
 #include "platform/timer.h"
+#include "session/play_counters.h"
 
 // Qt
 #include <QImage>
-#include <QString>
 
 // std
 #include <string>
@@ -34,10 +34,9 @@ struct BestReplay {
     // The interrupted game as it stood.
     struct Interrupted {
         GameState game;
-        int manImage = -1;
+        PlayCounters counters;
         QImage board;
-        QString steps, stored; // side-panel texts the moves change
-        MoveHistory history;   // the player's moves to take back, given back with the game
+        MoveHistory history; // the player's moves to take back, given back with the game
     } interrupted;
 };
 

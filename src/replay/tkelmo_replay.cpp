@@ -31,18 +31,17 @@ std::uint16_t keyOfMove(char move) {
 } // namespace
 
 bool TKelmo::ReplayBest(int number) {
-    if (Replay.active) StopReplay();
     const MazeSummary maze = readMazeSummary(Game, number);
     const MazeProgress* best = maze.readable ? Progress.book(Game).find(maze.key) : nullptr;
     if (!best || !best->solved || best->bestMoves.empty()) return false;
 
-    BestReplay::Interrupted& kept = Replay.interrupted;
+    // A replay already on the board gives its game back first; the player's moves wait with it.
+    EndPlay(PlayChange::ReplayStart);
+    BestReplay& replay = Session.replay;
+    BestReplay::Interrupted& kept = replay.interrupted;
     kept.game = Game;
-    kept.manImage = ManImage;
+    kept.counters = Counters();
     kept.board = Canvas.image();
-    kept.steps = Edtstep->Text();
-    kept.stored = lblCheck->Caption();
-    kept.history = History;
 
     // The maze as its file holds it; the number, the limit and the rest of the side panel stay.
     GameState read;
@@ -58,10 +57,9 @@ bool TKelmo::ReplayBest(int number) {
     Game.Unlimited = true;
     Game.PlayActive = true;
 
-    Replay.active = true;
-    Replay.number = number;
-    Replay.moves = best->bestMoves;
-    Progress.pause(true);
+    replay.active = true;
+    replay.number = number;
+    replay.moves = best->bestMoves;
     KeysBeforeShortcuts = true; // H, Ctrl+Z and the rest end the replay like any other key
     GroupBox1->setEnabled(false);
     menuBar()->setEnabled(false);
@@ -74,47 +72,52 @@ bool TKelmo::ReplayBest(int number) {
                    .arg(number)
                    .arg(best->bestSteps)
                    .arg(best->bestPushes));
-    Replay.pacer.Start(Replay.moves.size(), [this](std::size_t i) {
-        std::uint16_t key = keyOfMove(Replay.moves[i]);
+    replay.pacer.Start(replay.moves.size(), [this](std::size_t i) {
+        std::uint16_t key = keyOfMove(Session.replay.moves[i]);
         FormKeyDown(key, Qt::NoModifier);
     });
     return true;
 }
 
 void TKelmo::ReplayReachedEnd() {
-    Replay.pacer.Stop();
-    Replay.endPause.SetInterval(BestReplay::EndPauseMilliseconds);
+    Session.replay.pacer.Stop();
+    Session.replay.endPause.SetInterval(BestReplay::EndPauseMilliseconds);
 }
 
 void TKelmo::StopReplay() {
-    if (!Replay.active) return;
-    Replay.active = false;
-    Replay.pacer.Stop();
-    Replay.endPause.SetInterval(0);
-    Progress.pause(false);
+    if (Mode() != PlayMode::Replaying) return;
+    const BestReplay::Interrupted& kept = Session.replay.interrupted;
+    const bool gameInProgress = kept.game.PlayActive && kept.game.StepCount > 0;
+    const int number = Session.replay.number;
+    EndPlay(PlayChange::ReplayEnd);
+
+    // Nothing was lost when no game was in progress: the replayed maze is ready to play.
+    if (gameInProgress) return;
+    if (edtMN->Text() != QString::number(number))
+        ChooseMaze(number);
+    else
+        BitInitClick();
+}
+
+void TKelmo::PutBackInterruptedGame() {
+    BestReplay& replay = Session.replay;
+    replay.active = false;
+    replay.pacer.Stop();
+    replay.endPause.SetInterval(0);
     KeysBeforeShortcuts = false;
     GroupBox1->setEnabled(true);
     menuBar()->setEnabled(true);
     Note->hide();
 
-    const BestReplay::Interrupted& kept = Replay.interrupted;
+    const BestReplay::Interrupted& kept = replay.interrupted;
     const std::int32_t firstTick = Game.FirstTickDone;
     Game = kept.game;
     Game.FirstTickDone = firstTick;
-    ManImage = kept.manImage;
     Canvas.Restore(kept.board);
-    Edtstep->SetTextSilently(kept.steps);
-    lblCheck->SetCaption(kept.stored);
-    History = kept.history;
+    RestoreCounters(kept.counters);
+    Session.history = kept.history;
     oto3(Game.ThemeBumpSound[Game.ThemeNo]);
     oto4(Game.MusicTrack);
-
-    // Nothing was lost when no game was in progress: the replayed maze is ready to play.
-    if (kept.game.PlayActive && kept.game.StepCount > 0) return;
-    if (edtMN->Text() != QString::number(Replay.number))
-        ChooseMaze(Replay.number);
-    else
-        BitInitClick();
 }
 
 } // namespace kelmo

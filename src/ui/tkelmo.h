@@ -8,10 +8,8 @@
 #include "core/game_state.h"
 #include "core/named_colours.h"
 #include "display/outside_walls.h"
-#include "hint/game_hint.h"
 #include "options/options_menu.h"
 #include "options/options_store.h"
-#include "history/move_history.h"
 #include "mouse_play/walk_paths.h"
 #include "platform/bitmap.h"
 #include "platform/button.h"
@@ -23,13 +21,12 @@
 #include "platform/label.h"
 #include "platform/media_player.h"
 #include "platform/menu.h"
-#include "platform/step_pacer.h"
 #include "platform/timer.h"
 #include "platform/translation.h"
 #include "platform/up_down.h"
 #include "progress/completion_note.h"
 #include "progress/progress_keeper.h"
-#include "replay/best_replay.h"
+#include "session/play_session.h"
 #include "ui/window_seams.h"
 
 // std
@@ -83,8 +80,6 @@ public:
     // The maze chooser, made when first opened, and its reader of maze files and thumbnails.
     class ChooserDialog* Chooser = nullptr;
     class MazeCatalogue* Catalogue = nullptr;
-    // A replay of a best solution on the board.
-    BestReplay Replay{this};
 
     // Components
     TGroupBox* GroupBox1 = nullptr; // side panel
@@ -129,10 +124,26 @@ public:
     OptionsStore Options;
     std::unique_ptr<TOptionsMenu> OptionMenu;
 
+    // The game in play and what lives for it alone: the moves to take back, a walk by mouse, a
+    // replay, a hint (src/session/).
+    PlaySession Session{this};
+    void BindPlaySession();
+    // Ends what lived for the game in play; every command that replaces the game calls it first.
+    void EndPlay(PlayChange change);
+    PlayMode Mode() const;
+    // The additions that change a rule for the player's comfort are on (the original look is off).
+    bool ComfortRules() const;
+    bool MayPlayByMouse() const;
+    bool MayTakeBack() const;
+    bool MayAskHint() const;
+    bool DirectionKeysAct() const;
+    PlayCounters Counters() const;
+    // Puts the counters back, with their side-panel fields.
+    void RestoreCounters(const PlayCounters& counters);
+
     // The hint: the next push of a solution from the current position, found off the window's
     // thread.
-    std::unique_ptr<GameHint> Hint;
-    void HintClick() { Hint->Request(); }
+    void HintClick() { Session.hint->Request(); }
 
     // Start-up and shutdown
     void FormCreate();
@@ -165,8 +176,11 @@ public:
     // Replays the best solution of maze `number`; false when it has none.
     bool ReplayBest(int number);
     void ReplayReachedEnd();
-    // Ends a replay and gives the interrupted game back (or starts the replayed maze).
+    // The player or the replay's end stops it: the interrupted game comes back, or, when none was
+    // in progress, the replayed maze starts.
     void StopReplay();
+    // Gives the interrupted game back as it stood (the play session ends a replay with it).
+    void PutBackInterruptedGame();
 
     // Board drawing
     // The picture a full redraw shows for a cell code; nullptr draws nothing.
@@ -208,6 +222,8 @@ public:
     // Files
     std::string Dir(const std::string& subPath) const;
     void MLoad();
+    // The maze load's reading of FilePath, after the file has been chosen.
+    void ReadMazeFile();
     void MSave();
     void Sload();
     void Ssave();
@@ -248,11 +264,8 @@ public:
     void cancelClick();
 
     // Taking moves back and making them again (beside the documented game)
-    MoveHistory History;
-    // Moves are taken back and made again only in a running game with no editor armed.
-    bool HistoryOpen() const;
     // Called by the key handler for every move that changes the maze, before it changes it.
-    void RememberMove(std::uint16_t key, const MoveResult& move, int facingBefore);
+    void RememberMove(std::uint16_t key, char letter, const MoveResult& move, int facingBefore);
     // One direction key, as a key press, a mouse walk or a redo makes it.
     void PlayKey(std::uint16_t key, Qt::KeyboardModifiers shift = Qt::NoModifier);
     void UndoClick();
@@ -276,13 +289,12 @@ public:
     void ResetMazeClick();
 
     // Walks and pushes made by mouse, one step at a time.
-    TStepPacer Pacer{this};
     // The board cell under a point of the client area (beyond the maze for points off it).
     BoardCell BoardCellAt(int x, int y) const;
     void MousePlayDown(TMouseButton button, int x, int y);
     void MousePlayUp(TMouseButton button, int x, int y);
-    // Presses the keys one at a time at the pacer's pace.
-    void WalkKeys(std::vector<std::uint16_t> keys);
+    // Presses the keys one at a time, at the walk's pace.
+    void StartWalk(std::vector<std::uint16_t> keys);
 
     // Character pixel tool
     void Cwaku();

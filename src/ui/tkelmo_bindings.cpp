@@ -4,6 +4,7 @@
 #include "ui/tkelmo.h"
 
 // own
+#include "core/direction_keys.h"
 #include "core/virtual_keys.h"
 #include "sound/music_menu.h"
 
@@ -13,17 +14,18 @@ void TKelmo::BindEvents() {
     OnKeyDown = [this](std::uint16_t& key, Qt::KeyboardModifiers shift) {
         // A key during a replay ends it and does nothing else; a modifier held down for a
         // shortcut waits for the key it goes with, which then ends the replay instead.
-        if (Replay.active) {
+        if (Mode() == PlayMode::Replaying) {
             if (key != VK_SHIFT && key != VK_CONTROL && key != VK_MENU) StopReplay();
             return;
         }
-        Pacer.Stop(); // the player's own key ends a walk made by mouse
+        EndPlay(PlayChange::PlayerAct);
+        if (directionKeyOf(key) && !DirectionKeysAct()) return;
         PlayKey(key, shift);
     };
     OnMouseDown = [this](TMouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-        if (Replay.active) return StopReplay();
+        if (Mode() == PlayMode::Replaying) return StopReplay();
         // The editors keep the mouse while one is armed; otherwise the mouse plays.
-        if (Game.EditArmed != 0)
+        if (Mode() == PlayMode::Editing)
             FormMouseDown(button, shift, x, y);
         else
             MousePlayDown(button, x, y);
@@ -32,7 +34,6 @@ void TKelmo::BindEvents() {
         MousePlayUp(button, x, y);
     };
     PTim->OnTimer = [this] { PTimTimer(); };
-    Replay.endPause.OnTimer = [this] { StopReplay(); };
 
     GroupBox2->OnClick = [this] { GroupBox2Click(); };
     Label1->OnClick = [this] { Label1Click(); };

@@ -72,7 +72,7 @@ void TKelmo::BuildLayout() {
     BuildMenus();
     BindEvents();
     Note = new CompletionNote(Client());
-    Hint = std::make_unique<GameHint>(*this);
+    BindPlaySession();
 }
 
 void TKelmo::BuildSidePanel() {

@@ -71,7 +71,7 @@ void TKelmo::RefreshPlayItems() {
     if (TMenuItem* reset = OptionMenu->Item(QStringLiteral("この迷路を元に戻す")))
         reset->Action()->setEnabled(!TemplateMazePath().empty());
     if (TMenuItem* hint = OptionMenu->Item(QStringLiteral("ヒント")))
-        hint->Action()->setEnabled(Hint && Hint->Available());
+        hint->Action()->setEnabled(MayAskHint());
 }
 
 void TKelmo::PreviousMazeClick() {

@@ -32,6 +32,7 @@ TKelmo::TKelmo(WindowSeams seams) : seams_(std::move(seams)) {
 }
 
 TKelmo::~TKelmo() {
+    Canvas.onDrawn = nullptr; // the hint it withdraws goes with the play session
     for (TMediaPlayer* channel : {&Mply1, &MPly2, &MPly3, &MPly4})
         channel->Close();
     if (seams_.errorSink) TApplication::instance().setErrorSink(std::move(outerErrorSink_));

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         Shortcut{"CtrlShiftZ", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "一手進める",
                  twoStepsThenBack, twoStepsTaken},
         Shortcut{"H", Qt::Key_H, Qt::NoModifier, "ヒント", moved,
-                 [](GameWindow& w) { EXPECT_TRUE(w->Hint->Message().isVisible()); }},
+                 [](GameWindow& w) { EXPECT_TRUE(w->Session.hint->Message().isVisible()); }},
         Shortcut{"F2", Qt::Key_F2, Qt::NoModifier, "やり直し", moved, restarted},
         Shortcut{"CtrlR", Qt::Key_R, Qt::ControlModifier, "やり直し", moved, restarted},
         Shortcut{"PageUp", Qt::Key_PageUp, Qt::NoModifier, "前の迷路", nullptr,
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         Shortcut{"CtrlS", Qt::Key_S, Qt::ControlModifier, "ゲームの保存",
                  [](GameWindow& w) {
                      moved(w);
-                     w.dialogAnswers.push_back(std::nullopt); // the default game file
+                     w.dialogAnswers.push_back(w.folder().file("data/G2.mzf"));
                  },
                  [](GameWindow& w) {
                      EXPECT_EQ(w.dialogsShown, 1);
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         Shortcut{"CtrlO", Qt::Key_O, Qt::ControlModifier, "ゲームの展開",
                  [](GameWindow& w) {
                      w.folder().writeText("data/G2.mzf", numberLines(mazeRecord(Room, 7, 2)));
-                     w.dialogAnswers.push_back(std::nullopt);
+                     w.dialogAnswers.push_back(w.folder().file("data/G2.mzf"));
                  },
                  [](GameWindow& w) {
                      EXPECT_EQ(w.dialogsShown, 1);

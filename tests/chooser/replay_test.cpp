@@ -52,7 +52,7 @@ TEST(Replay, WinsTheMazeAndWritesNothing) {
     ASSERT_TRUE(window->ReplayBest(1));
     EXPECT_FALSE(window->GroupBox1->isEnabled()) << "the side panel waits for the replay";
     EXPECT_FALSE(window->menuBar()->isEnabled());
-    window->Replay.pacer.Finish();
+    window->Session.replay.pacer.Finish();
     EXPECT_EQ(window.game().StepCount, 3);
     EXPECT_EQ(window->Edtstep->Text(), QStringLiteral("3"));
     EXPECT_FALSE(window.game().PlayActive) << "the replay ended in the game's completion";
@@ -60,8 +60,8 @@ TEST(Replay, WinsTheMazeAndWritesNothing) {
     EXPECT_EQ(window->MPly3.OpenedFile(), window.folder().file("音源/Joycrowd.wav"));
     EXPECT_EQ(window.game().MazeGrid(5, 1), CellCode::BoxOnGoal);
 
-    window->Replay.endPause.Tick();
-    EXPECT_FALSE(window->Replay.active);
+    window->Session.replay.endPause.Tick();
+    EXPECT_FALSE(window->Session.replay.active);
     EXPECT_TRUE(window->GroupBox1->isEnabled());
     // No game was in progress: the replayed maze is ready to play from its start.
     EXPECT_TRUE(window.game().PlayActive);
@@ -80,7 +80,7 @@ TEST(Replay, AKeyStopsItAndTheGameInProgressComesBack) {
     const auto before = dataFiles(window);
     ASSERT_TRUE(window->ReplayBest(1));
     window.key(Qt::Key_Right); // stops the replay, and is no move
-    EXPECT_FALSE(window->Replay.active);
+    EXPECT_FALSE(window->Session.replay.active);
     EXPECT_EQ(window.game().MazeGrid.dump(7, 3), game.MazeGrid.dump(7, 3));
     EXPECT_EQ(window.game().StepCount, 2);
     EXPECT_EQ(window.game().StepLimit, game.StepLimit);
@@ -105,12 +105,12 @@ TEST(Replay, AShortcutKeyStopsItAndDoesNothingElse) {
         window.keys("rl");
         ASSERT_TRUE(window->ReplayBest(1));
         window.key(key, modifiers);
-        EXPECT_FALSE(window->Replay.active) << key;
-        EXPECT_FALSE(window->Hint->Searching()) << key;
+        EXPECT_FALSE(window->Session.replay.active) << key;
+        EXPECT_FALSE(window->Session.hint->Searching()) << key;
         EXPECT_EQ(window.game().StepCount, 2) << key;
         window.key(key, modifiers); // the replay is over: the key is its menu item's again
         if (key == Qt::Key_H)
-            EXPECT_TRUE(window->Hint->Searching());
+            EXPECT_TRUE(window->Session.hint->Searching());
         else
             EXPECT_EQ(window.game().StepCount, 1);
     }
@@ -122,7 +122,7 @@ TEST(Replay, ThePlayersMovesCanStillBeTakenBackAfterIt) {
     window.keys("rl");
     ASSERT_TRUE(window->ReplayBest(1));
     window->UndoClick();
-    EXPECT_TRUE(window->Replay.active) << "taking back is not the player's while a replay runs";
+    EXPECT_TRUE(window->Session.replay.active) << "taking back is not the player's while a replay runs";
     EXPECT_EQ(window.game().StepCount, 0);
     window.key(Qt::Key_Right); // stops the replay
     window->UndoClick();
@@ -141,9 +141,9 @@ TEST(Replay, AnotherMazeIsReplayedAndThenReadyToPlay) {
     window->edtMN->SetText(QStringLiteral("1"));
     const auto before = dataFiles(window);
     ASSERT_TRUE(window->ReplayBest(2));
-    window->Replay.pacer.Finish();
+    window->Session.replay.pacer.Finish();
     EXPECT_EQ(window.game().MazeGrid(3, 1), CellCode::BoxOnGoal);
-    window->Replay.endPause.Tick();
+    window->Session.replay.endPause.Tick();
     EXPECT_EQ(window.game().MazeNo, 2);
     EXPECT_EQ(window->edtMN->Text(), QStringLiteral("2"));
     EXPECT_EQ(window.game().MazeGrid(2, 1), CellCode::Box);
@@ -154,7 +154,7 @@ TEST(Replay, AnUnsolvedMazeHasNothingToReplay) {
     GameWindow window(twoMazes);
     solveFirst(window);
     EXPECT_FALSE(window->ReplayBest(2));
-    EXPECT_FALSE(window->Replay.active);
+    EXPECT_FALSE(window->Session.replay.active);
     EXPECT_TRUE(window->GroupBox1->isEnabled());
 }
 

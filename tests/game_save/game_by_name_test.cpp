@@ -105,18 +105,21 @@ INSTANTIATE_TEST_SUITE_P(Files, GameByName,
                                                      100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GameByNameCancelled, StartsTheCurrentMazeFromItsFile) {
+TEST(GameByNameCancelled, LeavesTheGameInProgress) {
     auto window = onMazeFour();
     startPlaying(window);
+    const std::string position = window.game().MazeGrid.dump(16, 16);
     window.dialogAnswers = {std::nullopt};
     window->Simei->Click();
-    EXPECT_EQ(window.dialogsShown, 1) << "the limit shown is the maze's own";
+    EXPECT_EQ(window.dialogsShown, 1);
+    EXPECT_EQ(window.game().MazeGrid.dump(16, 16), position);
+    EXPECT_EQ(window.game().StepCount, 1);
+    EXPECT_EQ(window.game().ElapsedSeconds, 50);
+    EXPECT_EQ(window.game().StoredCount, 1);
+    EXPECT_EQ(window.game().AskFileOnLoad, 0) << "the next restart asks nothing";
+    window->BitInit->click();
+    EXPECT_EQ(window.dialogsShown, 1);
     EXPECT_EQ(window.game().MazeGrid.dump(16, 16), plain(mazeFour()));
-    EXPECT_EQ(window.game().ManX, 1);
-    EXPECT_EQ(window.tileColour(3, 1), PlayFolder::pictureColour("\\Pl.bmp"));
-    EXPECT_EQ(window->lblCheck->Caption(), QStringLiteral("0"));
-    EXPECT_EQ(window.game().StoredCount, 0);
-    EXPECT_EQ(window.game().BoxCount, 2);
 }
 
 TEST(GameByNameFailing, LeavesTheGameAndKeepsAskingUntilTheNextRedraw) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Saving and loading a game: the file's lines, the default file behind a cancelled dialog, the
+// Saving and loading a game: the file's lines, a cancelled dialog that cancels its command, the
 // failures, and the restored game as the player sees and plays it.
 
 // own
@@ -82,17 +82,28 @@ TEST(GameSave, StoresTheCountersAsTheDialogClosesThem) {
     EXPECT_EQ(window.folder().readNumbers("data/mine.mzf")[0], 3);
 }
 
-TEST(GameSave, CancelledDialogsSaveToAndLoadFromTheMazesGameFile) {
+TEST(GameSave, ACancelledDialogWritesNothingAndLoadsNothing) {
     auto window = onMazeFour();
     startPlaying(window);
     window.key(Qt::Key_Right);
     window.game().ElapsedSeconds = 125;
-    window.dialogAnswers = {std::nullopt};
+    window.dialogAnswers = {window.folder().file("data/G4.mzf")};
     window->GmSV->Click();
-    EXPECT_EQ(window.folder().readNumbers("data/G4.mzf"), gameRecord(125, 1, mazeFourPushed(), 4));
+    const std::vector<std::int32_t> saved = gameRecord(125, 1, mazeFourPushed(), 4);
+    ASSERT_EQ(window.folder().readNumbers("data/G4.mzf"), saved);
 
     window.keys("dd");
+    const std::string twoStepsOn = window.game().MazeGrid.dump(16, 16);
     window.dialogAnswers = {std::nullopt};
+    window->GmSV->Click();
+    EXPECT_EQ(window.folder().readNumbers("data/G4.mzf"), saved) << "the earlier save stays";
+    window.dialogAnswers = {std::nullopt};
+    window->GmLD->Click();
+    EXPECT_EQ(window.game().MazeGrid.dump(16, 16), twoStepsOn) << "the game in progress stays";
+    EXPECT_EQ(window.game().StepCount, 3);
+    EXPECT_EQ(window.dialogsShown, 3);
+
+    window.dialogAnswers = {window.folder().file("data/G4.mzf")};
     window->GmLD->Click();
     EXPECT_EQ(window.game().FilePath, gamePath(window.game(), 4));
     EXPECT_EQ(window.game().MazeGrid.dump(16, 16), plain(mazeFourPushed()));
@@ -112,7 +123,7 @@ TEST(GameLoad, AMissingFileChangesNothingButThePath) {
     startPlaying(window);
     window.key(Qt::Key_Right);
     const std::string position = window.game().MazeGrid.dump(16, 16);
-    window.dialogAnswers = {std::nullopt};
+    window.dialogAnswers = {gamePath(window.game(), 4)};
     window->GmLD->Click();
     EXPECT_EQ(window.errors, std::vector<std::string>{"ファイルが見つかりません."});
     EXPECT_EQ(window.game().FilePath, gamePath(window.game(), 4));

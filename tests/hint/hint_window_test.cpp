@@ -71,12 +71,12 @@ bool runUntil(const std::function<bool()>& done) {
 // Asks with the key H and waits for the answer.
 void askWithKey(GameWindow& window) {
     window.key(Qt::Key_H);
-    ASSERT_TRUE(window->Hint->Searching());
-    ASSERT_TRUE(runUntil([&] { return !window->Hint->Searching(); }));
+    ASSERT_TRUE(window->Session.hint->Searching());
+    ASSERT_TRUE(runUntil([&] { return !window->Session.hint->Searching(); }));
 }
 
 std::string message(GameWindow& window) {
-    const QLabel& label = window->Hint->Message();
+    const QLabel& label = window->Session.hint->Message();
     return label.isVisible() ? label.text().toStdString() : std::string();
 }
 
@@ -110,10 +110,10 @@ TEST(Hint, MarksTheOnlyPushAndTellsTheStepsLeft) {
     Playing window(Corridor);
     askWithKey(window);
     EXPECT_EQ(message(window), "残り 4 歩で解けます");
-    const HintMark& mark = window->Hint->Mark();
+    const HintMark& mark = window->Session.hint->Mark();
     ASSERT_TRUE(mark.isVisible());
     EXPECT_EQ(mark.Push(), (NextPush{3, 1, 1, 0}));
-    EXPECT_EQ(window->Hint->Solution().moves, "rRRR");
+    EXPECT_EQ(window->Session.hint->Solution().moves, "rRRR");
 
     // Drawn over the box's tile (column 3, row 1) and the arrow into the next one; the board's
     // own picture stays as it was.
@@ -132,15 +132,15 @@ TEST(Hint, NextPushMatchesAReplayOfTheSolution) {
     Playing window(TwoBoxes);
     window.keys("ul"); // somewhere else than at the start
     askWithKey(window);
-    const std::string moves = window->Hint->Solution().moves;
+    const std::string moves = window->Session.hint->Solution().moves;
     ASSERT_FALSE(moves.empty());
     // The whole solution stores every box when played from here by the game's rule ...
     GameState fromHere = window.game();
     const Replay replay = replaySolution(fromHere, moves);
     EXPECT_EQ(replay.problem, "") << moves;
     // ... and the mark shows its first push.
-    ASSERT_TRUE(window->Hint->Mark().isVisible());
-    EXPECT_EQ(window->Hint->Mark().Push(), replayedFirstPush(window.game(), moves)) << moves;
+    ASSERT_TRUE(window->Session.hint->Mark().isVisible());
+    EXPECT_EQ(window->Session.hint->Mark().Push(), replayedFirstPush(window.game(), moves)) << moves;
     EXPECT_EQ(message(window), "残り " + std::to_string(replay.steps) + " 歩で解けます");
 }
 
@@ -160,7 +160,7 @@ const std::vector<std::string> WideRoom = {
 TEST(Hint, OnAWideRoomAnswersSoonAfterTheFirstSolution) {
     Playing window(WideRoom, 1000);
     askWithKey(window);
-    const LevelSolution& solution = window->Hint->Solution();
+    const LevelSolution& solution = window->Session.hint->Solution();
     ASSERT_TRUE(solution.verdict == Verdict::Found || solution.verdict == Verdict::Fewest);
     // Shortening the solution took about its own short bound, not the rest of the hint's time
     // (the margin is for sanitizer builds on a shared machine).
@@ -172,7 +172,7 @@ TEST(Hint, OnAWideRoomAnswersSoonAfterTheFirstSolution) {
 TEST(Hint, FromTheMenuItem) {
     Playing window(Corridor);
     window->OptionMenu->Item(QStringLiteral("ヒント"))->Click();
-    ASSERT_TRUE(runUntil([&] { return !window->Hint->Searching(); }));
+    ASSERT_TRUE(runUntil([&] { return !window->Session.hint->Searching(); }));
     EXPECT_EQ(message(window), "残り 4 歩で解けます");
 }
 
@@ -194,7 +194,7 @@ TEST(Hint, TooFewStepsLeft) {
     Playing window(Corridor, 3);
     askWithKey(window);
     EXPECT_EQ(message(window), "この先は制限内に解けません");
-    EXPECT_TRUE(window->Hint->Mark().isVisible()); // the push is still worth knowing
+    EXPECT_TRUE(window->Session.hint->Mark().isVisible()); // the push is still worth knowing
 }
 
 TEST(Hint, LiftedLimitLeavesRoom) {
@@ -208,17 +208,17 @@ TEST(Hint, StuckBoxIsADeadEnd) {
     Playing window(Cornered);
     askWithKey(window);
     EXPECT_EQ(message(window), "解けません（行き詰まり）");
-    EXPECT_FALSE(window->Hint->Mark().isVisible());
+    EXPECT_FALSE(window->Session.hint->Mark().isVisible());
 }
 
 TEST(Hint, NoAnswerInTimeSaysSo) {
     Playing window(Corridor);
-    window->Hint->SetSolve([](const HintPosition&, const std::atomic<bool>&) {
+    window->Session.hint->SetSolve([](const HintPosition&, const std::atomic<bool>&) {
         return LevelSolution{}; // the time ran out
     });
     askWithKey(window);
     EXPECT_EQ(message(window), "時間内に答えが見つかりませんでした");
-    EXPECT_FALSE(window->Hint->Mark().isVisible());
+    EXPECT_FALSE(window->Session.hint->Mark().isVisible());
 }
 
 // Every file of the play folder with its bytes.
@@ -245,7 +245,7 @@ TEST(Hint, ChangesNothing) {
     const auto before = files(window.folder());
 
     askWithKey(window);
-    ASSERT_TRUE(window->Hint->Mark().isVisible());
+    ASSERT_TRUE(window->Session.hint->Mark().isVisible());
     EXPECT_EQ(game.MazeGrid.dump(game.GridWidth, game.GridHeight), cells);
     EXPECT_EQ(game.StepCount, steps);
     EXPECT_EQ(game.StoredCount, stored);
@@ -263,9 +263,9 @@ TEST(Hint, ChangesNothing) {
 TEST(Hint, GoesAtTheNextMove) {
     Playing window(Corridor);
     askWithKey(window);
-    ASSERT_TRUE(window->Hint->Mark().isVisible());
+    ASSERT_TRUE(window->Session.hint->Mark().isVisible());
     window.keys("r");
-    EXPECT_FALSE(window->Hint->Mark().isVisible());
+    EXPECT_FALSE(window->Session.hint->Mark().isVisible());
     EXPECT_EQ(message(window), "");
     // Asked again, it starts from the new position.
     askWithKey(window);
@@ -276,7 +276,7 @@ TEST(Hint, BumpKeepsIt) {
     Playing window(Corridor);
     askWithKey(window);
     window.keys("u"); // into the wall: nothing moves, nothing is drawn
-    EXPECT_TRUE(window->Hint->Mark().isVisible());
+    EXPECT_TRUE(window->Session.hint->Mark().isVisible());
 }
 
 // A search that holds its answer until the test lets it go, or until it is cancelled.
@@ -303,7 +303,7 @@ struct HeldSearch {
 TEST(Hint, SecondRequestWhileSearchingDoesNothing) {
     Playing window(Corridor);
     HeldSearch held;
-    window->Hint->SetSolve(held.solve());
+    window->Session.hint->SetSolve(held.solve());
     window.key(Qt::Key_H);
     ASSERT_TRUE(runUntil([&] { return held.started == 1; }));
     const std::string searching = message(window);
@@ -314,12 +314,12 @@ TEST(Hint, SecondRequestWhileSearchingDoesNothing) {
     QTest::qWait(50);
     EXPECT_EQ(held.started, 1);
     EXPECT_EQ(message(window), searching);
-    EXPECT_TRUE(window->Hint->Searching());
+    EXPECT_TRUE(window->Session.hint->Searching());
 
     held.release = true;
-    ASSERT_TRUE(runUntil([&] { return !window->Hint->Searching(); }));
+    ASSERT_TRUE(runUntil([&] { return !window->Session.hint->Searching(); }));
     EXPECT_EQ(message(window), "残り 4 歩で解けます");
-    EXPECT_EQ(window->Hint->Mark().Push(), (NextPush{3, 1, 1, 0}));
+    EXPECT_EQ(window->Session.hint->Mark().Push(), (NextPush{3, 1, 1, 0}));
 }
 
 struct GameChange {
@@ -338,15 +338,15 @@ TEST_P(HintDuringSearch, GameChangeStopsTheSearchAndDropsItsAnswer) {
     Playing window(Corridor);
     if (GetParam().before) GetParam().before(window);
     HeldSearch held;
-    window->Hint->SetSolve(held.solve());
+    window->Session.hint->SetSolve(held.solve());
     window.key(Qt::Key_H);
     ASSERT_TRUE(runUntil([&] { return held.started == 1; }));
 
     GetParam().change(window);
-    EXPECT_FALSE(window->Hint->Searching());
+    EXPECT_FALSE(window->Session.hint->Searching());
     ASSERT_TRUE(runUntil([&] { return held.sawCancel.load(); }));
     QTest::qWait(50); // room for a wrongly delivered answer to arrive
-    EXPECT_FALSE(window->Hint->Mark().isVisible());
+    EXPECT_FALSE(window->Session.hint->Mark().isVisible());
     EXPECT_EQ(message(window), "");
     EXPECT_TRUE(window.errors.empty());
 }
@@ -375,7 +375,7 @@ TEST(Hint, ClosingTheWindowDuringASearchEndsIt) {
     HeldSearch held;
     {
         Playing window(Corridor);
-        window->Hint->SetSolve(held.solve());
+        window->Session.hint->SetSolve(held.solve());
         window.key(Qt::Key_H);
         ASSERT_TRUE(runUntil([&] { return held.started == 1; }));
     } // the window goes while its search runs
@@ -392,11 +392,11 @@ TEST(Hint, NotOfferedInAnEditorOrAfterTheGame) {
              {"game over", [](GameWindow& w) { w.keys("rRR"); }}}) {
         Playing window(Corridor, name == "game over" ? 2 : 100);
         HeldSearch held;
-        window->Hint->SetSolve(held.solve());
+        window->Session.hint->SetSolve(held.solve());
         leave(window);
         window.key(Qt::Key_H);
         QTest::qWait(20);
-        EXPECT_FALSE(window->Hint->Searching()) << name;
+        EXPECT_FALSE(window->Session.hint->Searching()) << name;
         EXPECT_EQ(held.started, 0) << name;
         EXPECT_EQ(message(window), "") << name;
     }

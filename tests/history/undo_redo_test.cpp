@@ -52,6 +52,7 @@ std::string position(GameWindow& window) {
 }
 
 struct Sequence {
+    const char* name;
     const char* withUndo;
     const char* without;
 };
@@ -72,19 +73,19 @@ TEST_P(UndoRedo, EndsAsTheGameWithoutTheUndoneMoves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, UndoRedo,
-    ::testing::Values(Sequence{"lz", ""},           // back to the start
-                      Sequence{"zzyy", ""},         // nothing to take back or make again
-                      Sequence{"luz", "l"},         // a push taken back
-                      Sequence{"luzy", "lu"},       // and made again
-                      Sequence{"luzzyy", "lu"},     //
-                      Sequence{"llurz", "llu"},     // a box taken back off storage
-                      Sequence{"llurzy", "llur"},   // and pushed onto it again
-                      Sequence{"llurrz", "llu"},    // a bump is no move
-                      Sequence{"lluruzz", "llu"},   //
-                      Sequence{"luzzry", "r"},      // a new move drops what was taken back
-                      Sequence{"rdlzzzyyy", "rdl"}, //
-                      Sequence{"llurzzzzzz", ""}),  // as far as the restart, no further
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    ::testing::Values(Sequence{"AStepBackToTheStart", "lz", ""},
+                      Sequence{"NothingToTakeBackOrMakeAgain", "zzyy", ""},
+                      Sequence{"APushTakenBack", "luz", "l"},
+                      Sequence{"APushMadeAgain", "luzy", "lu"},
+                      Sequence{"TwoMovesTakenBackAndMadeAgain", "luzzyy", "lu"},
+                      Sequence{"ABoxTakenBackOffItsPlace", "llurz", "llu"},
+                      Sequence{"ABoxPushedOntoItsPlaceAgain", "llurzy", "llur"},
+                      Sequence{"ABumpIsNoMove", "llurrz", "llu"},
+                      Sequence{"APushOffThePlaceAndBack", "lluruzz", "llu"},
+                      Sequence{"ANewMoveDropsWhatWasTakenBack", "luzzry", "r"},
+                      Sequence{"ThreeBackThreeAgain", "rdlzzzyyy", "rdl"},
+                      Sequence{"AsFarAsTheRestartNoFurther", "llurzzzzzz", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Undo, IsSilentAndRedoSoundsLikeTheMove) {
     auto window = startOn(Yard);
@@ -125,12 +126,15 @@ TEST(Undo, DoesNothingOnceTheGameHasEnded) {
     play(won, "z");
     EXPECT_EQ(position(won), redrawn) << "the won game's moves stay gone";
 
+    // After a loss only the step that lost is taken back (the play session's tests), and only
+    // once: the game then runs on.
     auto lost = startOn(Yard, 1);
     play(lost, "lr");
     ASSERT_FALSE(lost.game().PlayActive);
-    const std::string afterLoss = position(lost);
     play(lost, "z");
-    EXPECT_EQ(position(lost), afterLoss);
+    auto oneStep = startOn(Yard, 1);
+    play(oneStep, "l");
+    EXPECT_EQ(position(lost), position(oneStep));
 }
 
 TEST(Undo, DoesNothingWhileAnEditorIsArmed) {

@@ -53,7 +53,7 @@ TEST_P(MousePlay, LeavesWhatTheSameKeysLeave) {
     auto byMouse = startOn(Yard);
     byMouse.tick();
     GetParam().mouse(byMouse);
-    byMouse->Pacer.Finish();
+    byMouse->Session.walk.Finish();
     auto byKeys = startOn(Yard);
     byKeys.tick();
     byKeys.keys(GetParam().keys);
@@ -110,7 +110,7 @@ TEST(MousePlayWalk, StopsWhereTheStepLimitEndsTheGame) {
     auto window = startOn(Yard, 2);
     window.tick();
     click(window, 6, 1);
-    window->Pacer.Finish();
+    window->Session.walk.Finish();
     EXPECT_FALSE(window.game().PlayActive);
     EXPECT_EQ(window.game().StepCount, 3) << "the third step passes the limit, as by keys";
 }
@@ -120,7 +120,7 @@ TEST(MousePlayWalk, TheEditorsKeepTheMouseWhileOneIsArmed) {
     window.tick();
     window->N1->Click(); // the maze editor's mouse, without its grid
     click(window, 6, 1);
-    window->Pacer.Finish();
+    window->Session.walk.Finish();
     EXPECT_EQ(window.game().StepCount, 0);
     EXPECT_EQ(window.game().ManX, 3);
 }

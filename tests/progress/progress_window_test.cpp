@@ -138,10 +138,10 @@ TEST(Progress, ALoadedGameIsNotRecorded) {
     auto window = startOn(OnePush, 150);
     window.tick();
     window.keys("rr");
-    window.dialogAnswers.push_back(std::nullopt);
+    window.dialogAnswers.push_back(window.folder().file("data/G1.mzf"));
     window->GmSVClick();
     window->BitInit->click();
-    window.dialogAnswers.push_back(std::nullopt);
+    window.dialogAnswers.push_back(window.folder().file("data/G1.mzf"));
     window->GmLDClick();
     window.keys("r");
     EXPECT_FALSE(window.game().PlayActive) << "the loaded game was won";

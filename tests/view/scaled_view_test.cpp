@@ -42,14 +42,14 @@ TEST_P(AtScale, PressesLandWhereThePlayerSeesThem) {
     // to the right pushes it there, the man walking round to push.
     QTest::mouseClick(viewport, Qt::LeftButton, {},
                       seen(window, QPointF(32 + 48 + 24, 32 + 96 + 24)));
-    window->Pacer.Finish();
+    window->Session.walk.Finish();
     EXPECT_EQ(std::pair(window.game().ManX, window.game().ManY), std::pair(1, 2));
     QTest::mousePress(viewport, Qt::LeftButton, {},
                       seen(window, QPointF(32 + 144 + 24, 32 + 48 + 24)));
     QTest::mouseMove(viewport, seen(window, QPointF(32 + 192 + 24, 32 + 48 + 24)));
     QTest::mouseRelease(viewport, Qt::LeftButton, {},
                         seen(window, QPointF(32 + 192 + 24, 32 + 48 + 24)));
-    window->Pacer.Finish();
+    window->Session.walk.Finish();
     EXPECT_EQ(window.game().MazeGrid(4, 1), CellCode::Box) << window.game().MazeGrid.dump(7, 4);
 
     // A side-panel button.
