@@ -10,7 +10,9 @@
 namespace kelmo {
 
 void TKelmo::ChooserClick() {
-    EndPlay(PlayChange::PlayerAct); // a walk or a replay does not go on behind the chooser
+    // Neither a replay nor a walk goes on behind the chooser.
+    StopReplay();
+    EndPlay(PlayChange::PlayerAct);
     if (!Chooser) {
         Catalogue = new MazeCatalogue(this);
         Chooser = new ChooserDialog(*Catalogue, this);

@@ -30,30 +30,6 @@ std::array<std::int32_t, 3> codesAfter(const MoveRecord& record) {
 
 } // namespace
 
-void TKelmo::RememberMove(std::uint16_t key, char letter, const MoveResult& move,
-                          int facingBefore) {
-    // A replay's moves are not the player's: the player's moves wait with the interrupted game.
-    if (Mode() == PlayMode::Replaying) return;
-    MoveRecord record;
-    record.key = key;
-    record.letter = letter;
-    record.move = move;
-    for (int i = 0; i < move.changedCount; ++i) {
-        const CellChange& cell = move.changed[static_cast<std::size_t>(i)];
-        record.before[static_cast<std::size_t>(i)] = Game.MazeGrid(cell.column, cell.row);
-    }
-    record.countersBefore = Counters();
-    record.countersBefore.manImage = facingBefore;
-    MoveHistory& history = Session.history;
-    if (redoing_)
-        history.RecordRedone(record);
-    else
-        history.Record(record);
-    // A move of an ended game, or one made while an editor is armed, cannot be taken back, and
-    // nothing before it can either.
-    if (Mode() != PlayMode::Playing && Mode() != PlayMode::Walking) history.Seal();
-}
-
 void TKelmo::PlayKey(std::uint16_t key, Qt::KeyboardModifiers shift) {
     FormKeyDown(key, shift);
 }

@@ -26,10 +26,10 @@ BoardCell TKelmo::BoardCellAt(int x, int y) const {
 void TKelmo::MousePlayDown(TMouseButton button, int x, int y) {
     EndPlay(PlayChange::PlayerAct); // a click during a walk ends it
     pressedCell_.reset();
-    if (!MayPlayByMouse()) return;
+    // Taking back has a gate of its own: after a loss it takes back the step that lost.
     if (button == TMouseButton::mbRight)
         UndoClick();
-    else if (button == TMouseButton::mbLeft)
+    else if (button == TMouseButton::mbLeft && MayPlayByMouse())
         pressedCell_ = BoardCellAt(x, y);
 }
 

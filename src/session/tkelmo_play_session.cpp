@@ -32,10 +32,11 @@ struct PlayChangeRow {
     bool forgetsStart; // the progress keeper no longer knows where the game began
 };
 
-// Every change ends a walk made by mouse, and a replay gives back the game it interrupted, before
-// anything else happens.
+// Every change ends a walk made by mouse, and every change but the player's own act ends a replay,
+// which gives back the game it interrupted, before anything else happens.
 constexpr PlayChangeRow PlayChanges[] = {
-    // A move's own drawing takes a hint away.
+    // A move's own drawing takes a hint away. A key or a click during a replay ends it through
+    // StopReplay, which then starts the replayed maze when no game was in progress.
     {PlayChange::PlayerAct, false, MovesFate::Keep, false},
     // The restart follows the progress keeper anew at its end.
     {PlayChange::Restart, true, MovesFate::Clear, true},
@@ -78,7 +79,7 @@ void TKelmo::BindPlaySession() {
 void TKelmo::EndPlay(PlayChange change) {
     const PlayChangeRow& row = rowOf(change);
     Session.walk.Stop();
-    if (Session.replay.active) PutBackInterruptedGame();
+    if (Session.replay.active && change != PlayChange::PlayerAct) PutBackInterruptedGame();
     if (row.endsHint && Session.hint) Session.hint->Withdraw();
 
     MoveHistory& moves = Session.history;
@@ -100,6 +101,30 @@ void TKelmo::EndPlay(PlayChange change) {
         break;
     }
     if (row.forgetsStart) Progress.forget();
+}
+
+void TKelmo::RememberMove(std::uint16_t key, char letter, const MoveResult& move,
+                          int facingBefore) {
+    // A replay's moves are not the player's: the player's moves wait with the interrupted game.
+    if (Mode() == PlayMode::Replaying) return;
+    MoveRecord record;
+    record.key = key;
+    record.letter = letter;
+    record.move = move;
+    for (int i = 0; i < move.changedCount; ++i) {
+        const CellChange& cell = move.changed[static_cast<std::size_t>(i)];
+        record.before[static_cast<std::size_t>(i)] = Game.MazeGrid(cell.column, cell.row);
+    }
+    record.countersBefore = Counters();
+    record.countersBefore.manImage = facingBefore;
+    MoveHistory& history = Session.history;
+    if (redoing_)
+        history.RecordRedone(record);
+    else
+        history.Record(record);
+    // A move of an ended game, or one made while an editor is armed, cannot be taken back, and
+    // nothing before it can either.
+    if (Mode() != PlayMode::Playing && Mode() != PlayMode::Walking) history.Seal();
 }
 
 PlayMode TKelmo::Mode() const {

@@ -143,7 +143,10 @@ public:
 
     // The hint: the next push of a solution from the current position, found off the window's
     // thread.
-    void HintClick() { Session.hint->Request(); }
+    void HintClick() {
+        EndPlay(PlayChange::PlayerAct); // the hint is for where a walk has got to
+        Session.hint->Request();
+    }
 
     // Start-up and shutdown
     void FormCreate();

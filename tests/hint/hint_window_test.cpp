@@ -140,7 +140,8 @@ TEST(Hint, NextPushMatchesAReplayOfTheSolution) {
     EXPECT_EQ(replay.problem, "") << moves;
     // ... and the mark shows its first push.
     ASSERT_TRUE(window->Session.hint->Mark().isVisible());
-    EXPECT_EQ(window->Session.hint->Mark().Push(), replayedFirstPush(window.game(), moves)) << moves;
+    EXPECT_EQ(window->Session.hint->Mark().Push(), replayedFirstPush(window.game(), moves))
+        << moves;
     EXPECT_EQ(message(window), "残り " + std::to_string(replay.steps) + " 歩で解けます");
 }
 
@@ -359,11 +360,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](GameWindow& w) { w->edtMN->SetText(QStringLiteral("2")); }},
                       GameChange{"LoadedGame",
                                  [](GameWindow& w) {
-                                     w.dialogAnswers.push_back(std::nullopt);
+                                     w.dialogAnswers.push_back(w.folder().file("data/G1.mzf"));
                                      w->GmLDClick();
                                  },
                                  [](GameWindow& w) {
-                                     w.dialogAnswers.push_back(std::nullopt);
+                                     w.dialogAnswers.push_back(w.folder().file("data/G1.mzf"));
                                      w->GmSVClick();
                                      w.keys("r");
                                  }},
