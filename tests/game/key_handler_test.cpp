@@ -3,6 +3,7 @@
 // the end of a game.
 
 // own
+#include "options/option_values.h"
 #include "core/board_geometry.h"
 #include "game_window.h"
 
@@ -212,10 +213,15 @@ TEST(KeyHandler, TheStepPastTheLimitEndsTheGameWithoutRedrawingTheMan) {
               PlayFolder::pictureColour("\\Bad.bmp"));
     EXPECT_EQ(window->MPly3.OpenedFile(), window.folder().file("音源/Loslevel.wav"));
 
-    // Later keys still move the man in the grid, and the game over does not repeat.
+    // Later keys do nothing: the board no longer shows the grid they would move on.
+    window.key(Qt::Key_Up);
+    EXPECT_EQ(window.game().StepCount, 3);
+    // In the original look they still move the man in the grid, and the game over does not repeat.
+    window->Options.Set(OriginalLook, true);
     window.key(Qt::Key_Up);
     EXPECT_EQ(window.game().StepCount, 4);
     EXPECT_EQ(window.game().ManY, 2);
+    EXPECT_FALSE(window.game().PlayActive);
 }
 
 TEST(KeyHandler, UnlimitedStepsNeverEndTheGame) {
