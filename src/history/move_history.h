@@ -6,7 +6,7 @@
 
 // own
 #include "core/move_rule.h"
-#include "session/play_counters.h"
+#include "history/play_counters.h"
 
 // std
 #include <array>

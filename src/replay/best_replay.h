@@ -8,7 +8,7 @@
 #include "history/move_history.h"
 #include "platform/step_pacer.h"
 #include "platform/timer.h"
-#include "session/play_counters.h"
+#include "history/play_counters.h"
 
 // Qt
 #include <QImage>
