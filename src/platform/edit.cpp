@@ -27,6 +27,22 @@ void TEdit::SetTextSilently(std::int32_t value) {
     setText(QString::fromStdString(IntToStr(value)));
 }
 
+bool TEdit::Edits(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return true;
+    switch (key) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TEdit::changed() {
     // Each change notification is an event of its own: a failing handler ends only itself.
     if (OnChange) runGuarded(OnChange);

@@ -36,6 +36,10 @@ public:
 
     std::function<void()> OnChange;
 
+    // The keys that edit the number in a box, which the box keeps while it has the focus even
+    // where they are also a shortcut of the window: digits, Backspace, Delete and the cursor keys.
+    static bool Edits(int key, Qt::KeyboardModifiers modifiers);
+
 private:
     void changed();
     QColor background_{Qt::white};

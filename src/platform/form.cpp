@@ -4,21 +4,34 @@
 // own
 #include "core/board_geometry.h"
 #include "platform/application.h"
+#include "platform/edit.h"
 #include "platform/key_codes.h"
 #include "view/scaled_view.h"
 
 // Qt
 #include <QApplication>
+#include <QAction>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 // std
 #include <algorithm>
 
 namespace kelmo {
+namespace {
+
+// How long after the first show, and how often, the window looks for the frame a window manager
+// puts round it.
+constexpr int FrameWatchMs = 15000;
+constexpr int FrameWatchIntervalMs = 100;
+
+} // namespace
 
 // Shows the retained image (when not shown through the view, which draws it itself) and passes
 // presses on itself to the window.
@@ -117,6 +130,11 @@ double TForm::FitScale(double ceiling) const {
 }
 
 void TForm::ShowAtScale(double scale) {
+    fitFollowsFrame_ = false; // the player's own choice stays
+    showScaled(scale);
+}
+
+void TForm::showScaled(double scale) {
     if (isMaximized() || isFullScreen()) showNormal();
     const WindowParts layout = parts();
     const QSize inner = windowSizeAt(layout, scale);
@@ -133,6 +151,21 @@ void TForm::ShowAtScale(double scale) {
     move(frame.topLeft());
 }
 
+void TForm::fitToScreen() {
+    fittedFrame_ = parts().frame;
+    const double scale =
+        startScale_ > 0 ? std::min(startScale_, FitScale(startScale_)) : FitScale();
+    showScaled(scale);
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        QRect frame(frameGeometry().topLeft(), size().grownBy(fittedFrame_));
+        frame.moveCenter(area.center());
+        frame.moveTop(std::max(frame.top(), area.top()));
+        frame.moveLeft(std::max(frame.left(), area.left()));
+        move(frame.topLeft());
+    }
+}
+
 void TForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shownOnce_) return;
@@ -141,17 +174,41 @@ void TForm::showEvent(QShowEvent* event) {
     Canvas.Clear(colour_);
     // The frame is known now: the client area is what it and the menu bar leave.
     if (!whole_.isEmpty()) applyWholeSize();
-    const double scale =
-        startScale_ > 0 ? std::min(startScale_, FitScale(startScale_)) : FitScale();
-    ShowAtScale(scale);
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.moveCenter(area.center());
-        frame.moveTop(std::max(frame.top(), area.top()));
-        frame.moveLeft(std::max(frame.left(), area.left()));
-        move(frame.topLeft());
+    fitToScreen();
+    fitFollowsFrame_ = true;
+    FocusBoard();
+
+    // A window manager frames the window after it is shown and says how wide the frame is only
+    // then, without moving the window: the fit of the first show counted without the frame, and
+    // the title bar could lie above the screen. Until the player chooses a scale, each frame
+    // reported in the first seconds fits the window again.
+    auto* watch = new QTimer(this);
+    QElapsedTimer shown;
+    shown.start();
+    connect(watch, &QTimer::timeout, this, [this, watch, shown] {
+        if (!fitFollowsFrame_ || shown.hasExpired(FrameWatchMs)) {
+            watch->deleteLater();
+            return;
+        }
+        if (!isMaximized() && !isFullScreen() && parts().frame != fittedFrame_) fitToScreen();
+    });
+    watch->start(FrameWatchIntervalMs);
+}
+
+bool TForm::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // The window system gives the focus to the first control when the window first becomes
+    // active; the game's keys belong to the board.
+    if (event->type() == QEvent::WindowActivate && !activatedOnce_) {
+        activatedOnce_ = true;
+        FocusBoard();
     }
+    return handled;
+}
+
+void TForm::FocusBoard() {
+    view_->setFocus(Qt::OtherFocusReason);
+    client_->setFocus(Qt::OtherFocusReason);
 }
 
 bool TForm::owns(const QWidget* widget) const {
@@ -159,17 +216,63 @@ bool TForm::owns(const QWidget* widget) const {
     return window == this || window == client_;
 }
 
-bool TForm::eventFilter(QObject* watched, QEvent* event) {
-    const bool shortcut = event->type() == QEvent::ShortcutOverride;
-    if (event->type() != QEvent::KeyPress && !shortcut) return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || !owns(widget)) return false;
-    if (shortcut) {
-        // An accepted override keeps the key from its menu item: it arrives as a key press.
-        if (!KeysBeforeShortcuts) return false;
-        event->accept();
+bool TForm::isOwnMenu(const QObject* object) const {
+    // A menu of the bar, or a submenu of one.
+    for (; object; object = object->parent())
+        if (object == menuBar()) return true;
+    return false;
+}
+
+bool TForm::isMenuShortcut(const QKeyEvent& key) const {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    // A shifted key such as Ctrl++ may come with or without the Shift it took to type it.
+    const QKeyCombination pressed(modifiers, Qt::Key(key.key()));
+    const QKeyCombination unshifted(modifiers & ~Qt::ShiftModifier, Qt::Key(key.key()));
+    for (const QAction* action : findChildren<QAction*>())
+        for (const QKeySequence& sequence : action->shortcuts())
+            if (sequence.count() == 1 && (sequence[0] == pressed || sequence[0] == unshifted))
+                return true;
+    return false;
+}
+
+bool TForm::routeShortcut(QWidget* receiver, QKeyEvent& key) {
+    // An accepted override keeps the key from its menu item: it arrives as a key press.
+    if (KeysBeforeShortcuts || (key.modifiers() & Qt::KeypadModifier)) {
+        key.accept();
         return true;
     }
+    // A menu item's key pressed in an edit box goes to the item, unless the box types it.
+    if (qobject_cast<QLineEdit*>(receiver) && !TEdit::Edits(key.key(), key.modifiers()) &&
+        isMenuShortcut(key)) {
+        FocusBoard();
+        key.ignore();
+        return true;
+    }
+    return false;
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+        break;
+    case QEvent::Hide:
+        // Escape from a menu leaves the menu bar holding the keys, where the arrows would open
+        // the menus; once no menu is open any more the keys go back to the game.
+        if (qobject_cast<QMenu*>(watched) && isOwnMenu(watched))
+            QTimer::singleShot(0, this, [this] {
+                if (!QApplication::activePopupWidget()) FocusBoard();
+            });
+        return false;
+    default:
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !owns(widget)) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::ShortcutOverride) return routeShortcut(widget, *key);
+    // The menu bar's own keyboard navigation (after Alt) keeps its keys.
+    if (widget == menuBar()) return false;
     // A key reaches the view first, which passes it on to the focused control inside it; sent
     // to a control directly it travels up from there. Preview it once, at its first receiver.
     if (widget != view_) {
@@ -177,7 +280,6 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
         QWidget* focus = QApplication::focusWidget();
         if (widget != (focus && owns(focus) ? focus : this)) return false;
     }
-    auto* key = static_cast<QKeyEvent*>(event);
     PreviewKey(key->key(), key->modifiers());
     return false;
 }
@@ -199,6 +301,7 @@ TMouseButton buttonOf(Qt::MouseButton button) {
 } // namespace
 
 void TForm::PressClient(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y) {
+    FocusBoard(); // the player has turned to the board
     if (!OnMouseDown) return;
     runGuarded([&] { OnMouseDown(buttonOf(button), modifiers, x, y); });
 }

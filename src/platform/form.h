@@ -4,9 +4,15 @@
 // holds the controls. The window previews every key press before the focused control (without
 // taking it away), and receives mouse presses on the client area itself, never on a control.
 //
+// The keyboard belongs to the client area itself (the board) from the start and again after a
+// menu closes. An edit box that has the focus keeps the keys it types (digits, Backspace,
+// Delete, the cursor keys); a key that is a menu item's shortcut goes to the item instead, and
+// the board takes the focus. Shortcuts take the main keys only, never the keypad's.
+//
 // The client area keeps its size at game coordinates; the player sees it whole at one uniform
 // scale that follows the window's size (resizing, maximising, the zoom commands). At the first
-// show the window takes the largest scale up to 1 at which it fits the screen's work area.
+// show the window takes the largest scale up to 1 at which it fits the screen's work area, and
+// fits again when the window manager's frame turns out other than it was at the first show.
 
 // own
 #include "platform/canvas.h"
@@ -15,6 +21,8 @@
 
 // Qt
 #include <QMainWindow>
+
+class QKeyEvent;
 
 // std
 #include <array>
@@ -63,6 +71,9 @@ public:
     // The scale of the first show; 0 fits the screen.
     void SetStartScale(double scale) { startScale_ = scale; }
 
+    // Gives the keyboard to the client area itself, out of any control or the menu bar.
+    void FocusBoard();
+
     std::function<void(std::uint16_t& key, Qt::KeyboardModifiers shift)> OnKeyDown;
     // While set, every key goes to OnKeyDown, also a key that is a menu item's shortcut.
     bool KeysBeforeShortcuts = false;
@@ -78,13 +89,22 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class ClientArea;
     WindowParts parts() const;
     void applyWholeSize();
+    void showScaled(double scale);
+    // The start scale fitted to the screen with the frame as it is now, the window placed in
+    // the middle of the work area, its frame's top on the screen.
+    void fitToScreen();
     bool owns(const QWidget* widget) const;
+    bool isOwnMenu(const QObject* object) const;
+    bool isMenuShortcut(const QKeyEvent& key) const;
+    // Where a key goes before the menu items see it: true when it is taken care of here.
+    bool routeShortcut(QWidget* receiver, QKeyEvent& key);
 
     QWidget* client_;   // the client area, which shows the canvas
     TScaledView* view_; // shows the client area scaled
@@ -92,6 +112,10 @@ private:
     double startScale_ = 0;
     QColor colour_{colors::SkyBlue};
     bool shownOnce_ = false;
+    bool activatedOnce_ = false;
+    // Until the player chooses a scale, the fit follows the frame the window manager reports.
+    bool fitFollowsFrame_ = false;
+    QMargins fittedFrame_;
 };
 
 } // namespace kelmo

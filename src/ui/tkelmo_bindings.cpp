@@ -12,6 +12,9 @@ namespace kelmo {
 
 void TKelmo::BindEvents() {
     OnKeyDown = [this](std::uint16_t& key, Qt::KeyboardModifiers shift) {
+        // A direction key turns the player to the board: the keys after it go to the game, not
+        // to a number box that had the focus (where a keypad digit would also type).
+        if (directionKeyOf(key)) FocusBoard();
         // A key during a replay ends it and does nothing else; a modifier held down for a
         // shortcut waits for the key it goes with, which then ends the replay instead.
         if (Mode() == PlayMode::Replaying) {

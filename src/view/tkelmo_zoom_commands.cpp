@@ -7,10 +7,15 @@
 #include "options/option_values.h"
 #include "view/window_fit.h"
 
+// std
+#include <algorithm>
+
 namespace kelmo {
 
 void TKelmo::ZoomInClick() {
-    const double scale = std::min(zoomInStep(Scale()), FitScale(zoomInStep(Scale())));
+    // Up to the next step where the screen has room for it; never smaller than it is now.
+    const double scale =
+        std::max(Scale(), std::min(zoomInStep(Scale()), FitScale(zoomInStep(Scale()))));
     ShowAtScale(scale);
     Options.Set(ZoomScale, scale);
 }

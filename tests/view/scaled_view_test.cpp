@@ -145,5 +145,18 @@ TEST(ScaledView, ZoomCommandsChooseAndRememberTheScale) {
     EXPECT_NEAR(next.Scale(), 0.5, 0.01) << "the next start remembers the zoom";
 }
 
+TEST(ScaledView, ZoomingInNeverMakesTheWindowSmaller) {
+    // Shown larger than the screen has room for, as a window fitted before the window manager
+    // told its frame is: Ctrl+Plus keeps the scale rather than shrinking the window to fit.
+    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); });
+    window->ShowAtScale(2.0);
+    settle();
+    const double before = window->Scale();
+    ASSERT_GT(before, window->FitScale(4.0));
+    window.key(Qt::Key_Plus, Qt::ControlModifier);
+    settle();
+    EXPECT_GE(window->Scale(), before - 1e-9);
+}
+
 } // namespace
 } // namespace kelmo::testing
