@@ -22,6 +22,7 @@
 
 // std
 #include <algorithm>
+#include <cmath>
 
 namespace kelmo {
 namespace {
@@ -126,7 +127,12 @@ double TForm::Scale() const {
 double TForm::FitScale(double ceiling) const {
     const QScreen* screen = this->screen();
     if (!screen) return 1.0;
-    return fitScale(parts(), screen->availableGeometry().size(), ceiling);
+    QSize available = screen->availableGeometry().size();
+    // At a fractional desktop scale the frame comes in whole pixels of the desktop's units and
+    // may be up to a pixel larger each way than it says.
+    const double ratio = devicePixelRatioF();
+    if (std::abs(ratio - std::round(ratio)) > 1e-3) available -= QSize(1, 1);
+    return fitScale(parts(), available, ceiling);
 }
 
 void TForm::ShowAtScale(double scale) {
@@ -196,14 +202,7 @@ void TForm::showEvent(QShowEvent* event) {
 }
 
 bool TForm::event(QEvent* event) {
-    const bool handled = QMainWindow::event(event);
-    // The window system gives the focus to the first control when the window first becomes
-    // active; the game's keys belong to the board.
-    if (event->type() == QEvent::WindowActivate && !activatedOnce_) {
-        activatedOnce_ = true;
-        FocusBoard();
-    }
-    return handled;
+    return QMainWindow::event(event);
 }
 
 void TForm::FocusBoard() {
@@ -280,8 +279,11 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
         QWidget* focus = QApplication::focusWidget();
         if (widget != (focus && owns(focus) ? focus : this)) return false;
     }
+    // A key the window takes before the shortcuts (one that ends a replay) does nothing else: it
+    // would otherwise reach a shortcut on its way to the focused control.
+    const bool keptFromShortcuts = KeysBeforeShortcuts;
     PreviewKey(key->key(), key->modifiers());
-    return false;
+    return keptFromShortcuts;
 }
 
 void TForm::PreviewKey(int qtKey, Qt::KeyboardModifiers modifiers) {
