@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The board geometry against the game's documented numbers; every other test reads it from the
-// header, so this is where a wrong number shows.
+// How the board's places fit together: the editors' squares divide the tiles from the same
+// origin, the largest maze's editing grid and the pictures lie on the client area. The numbers
+// themselves are checked where the game draws with them, by tests that spell them out (the
+// window's size at start-up, tiles and editor squares by their pixels, the completion picture
+// in the real window).
 
 // own
 #include "core/board_geometry.h"
+#include "core/cell_grid.h"
 
 // GoogleTest
 #include <gtest/gtest.h>
@@ -11,15 +15,25 @@
 namespace kelmo {
 namespace {
 
-TEST(BoardGeometry, HoldsTheDocumentedNumbers) {
-    EXPECT_EQ(geometry::WindowWidth, 1280);
-    EXPECT_EQ(geometry::WindowHeight, 980);
-    EXPECT_EQ(geometry::Tile, 48);
-    EXPECT_EQ(geometry::BoardLeft, 32);
-    EXPECT_EQ(geometry::BoardTop, 32);
-    EXPECT_EQ(geometry::EditCell, 16);
-    EXPECT_EQ(geometry::BannerLeft, 240);
-    EXPECT_EQ(geometry::BannerTop, 200);
+using namespace geometry;
+
+TEST(BoardGeometry, EditorSquaresDivideEveryTileFromTheSameOrigin) {
+    // Both grids start at the board's origin, so each tile edge is an editor square's edge.
+    EXPECT_EQ(Tile % EditCell, 0) << "a tile is not a whole number of editor squares";
+    EXPECT_GT(Tile, EditCell);
+}
+
+TEST(BoardGeometry, TheLargestMazesEditingGridLiesOnTheClientArea) {
+    const int side = CellGrid::MaxUsedSize * EditCell;
+    EXPECT_LE(BoardLeft + side, WindowWidth);
+    EXPECT_LE(BoardTop + side, WindowHeight);
+}
+
+TEST(BoardGeometry, TheCompletionPictureLiesOverTheBoardWithinTheClientArea) {
+    EXPECT_GE(BannerLeft, BoardLeft);
+    EXPECT_GE(BannerTop, BoardTop);
+    EXPECT_LE(BannerLeft + BannerWidth, WindowWidth);
+    EXPECT_LE(BannerTop + BannerHeight, WindowHeight);
 }
 
 } // namespace
