@@ -119,7 +119,7 @@ int hints(const std::vector<kelmo::TextLevel>& levels, const char* source) {
         const auto board = kelmo::Board::fromGrid(maze.MazeGrid, maze.GridWidth, maze.GridHeight);
         std::optional<int> limit;
         if (!levels[i].solution.empty()) {
-            const kelmo::Replay shipped = kelmo::replaySolution(maze, levels[i].solution);
+            const kelmo::SolutionCheck shipped = kelmo::replaySolution(maze, levels[i].solution);
             if (shipped.problem.empty()) limit = kelmo::stepLimitFor(shipped.steps);
         }
         const std::atomic<bool> cancel{false};

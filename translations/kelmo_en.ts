@@ -296,6 +296,10 @@
         <translation>File not found: %1</translation>
     </message>
     <message>
+        <source>ビットマップ ファイルが途中で切れています: %1</source>
+        <translation>The bitmap file is cut short: %1</translation>
+    </message>
+    <message>
         <source>ビットマップ イメージが無効です: %1</source>
         <translation>Not a valid bitmap picture: %1</translation>
     </message>

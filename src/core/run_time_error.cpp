@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "core/run_time_error.h"
 
+// own
+#include "core/error_texts.h"
+
 // std
 #include <cstdio>
 #include <string_view>
@@ -65,7 +68,7 @@ std::string shownText(std::string_view text) {
 } // namespace
 
 ConversionError::ConversionError(const std::string& text)
-    : RunTimeError("'" + shownText(text) + "' は整数ではありません") {}
+    : RunTimeError(errorText(ErrorKind::NotAWholeNumber, {shownText(text)})) {}
 
 std::string errorBoxText(const std::string& message) {
     if (!message.empty() && message.back() == ')') return message;

@@ -5,6 +5,7 @@
 
 // own
 #include "core/game_state.h"
+#include "core/move_letters.h"
 
 // std
 #include <string>
@@ -12,7 +13,7 @@
 
 namespace kelmo {
 
-struct Replay {
+struct SolutionCheck {
     std::string problem; // why the moves do not win the maze, or empty when they do
     int steps = 0;
     int pushes = 0;
@@ -20,13 +21,8 @@ struct Replay {
     int boxChanges = 0; // pushes that move another box than the push before, the first included
 };
 
-// The letter of a move by its direction: l u r d a step, L U R D a push.
-char moveLetter(int dx, int dy, bool push);
-// The direction of a move letter; false for a letter that is no move.
-bool moveDelta(char letter, int& dx, int& dy);
-
 // Plays `moves` ("lurd" a step, "LURD" a push) from the maze's start. They win it when every
 // letter does what it says and the game's completion comes with the last one.
-Replay replaySolution(const GameState& maze, std::string_view moves);
+SolutionCheck replaySolution(const GameState& maze, std::string_view moves);
 
 } // namespace kelmo

@@ -3,6 +3,7 @@
 
 // own
 #include "files/number_text.h"
+#include "core/error_texts.h"
 #include "core/run_time_error.h"
 #include "files/text_file.h"
 
@@ -14,24 +15,23 @@ std::int32_t readNumber(LineReader& in) {
 }
 
 // A width or height the grid cannot hold stops the read at its line, unstored.
-std::int32_t readSize(LineReader& in, const char* what) {
+std::int32_t readSize(LineReader& in, ErrorKind tooLarge) {
     const std::int32_t size = readNumber(in);
     if (size > CellGrid::MaxUsedSize)
-        throw RunTimeError(std::string("迷路の") + what + " " + IntToStr(size) +
-                           " は大きすぎます (上限 " + IntToStr(CellGrid::MaxUsedSize) + ")");
+        throw RunTimeError(errorText(tooLarge, {IntToStr(size), IntToStr(CellGrid::MaxUsedSize)}));
     return size;
 }
 
 void checkWritableSize(const GameState& s) {
     if (s.GridWidth > CellGrid::MaxUsedSize || s.GridHeight > CellGrid::MaxUsedSize)
-        throw RunTimeError("迷路の大きさ " + IntToStr(s.GridWidth) + " × " +
-                           IntToStr(s.GridHeight) + " は大きすぎます (上限 " +
-                           IntToStr(CellGrid::MaxUsedSize) + ")");
+        throw RunTimeError(
+            errorText(ErrorKind::MazeTooLarge, {IntToStr(s.GridWidth), IntToStr(s.GridHeight),
+                                                IntToStr(CellGrid::MaxUsedSize)}));
 }
 
 void readSizeAndCells(LineReader& in, GameState& s, bool countBoxes) {
-    s.GridWidth = readSize(in, "幅");
-    s.GridHeight = readSize(in, "高さ");
+    s.GridWidth = readSize(in, ErrorKind::MazeTooWide);
+    s.GridHeight = readSize(in, ErrorKind::MazeTooHigh);
     for (int x = 0; x < s.GridWidth; ++x)
         for (int y = 0; y < s.GridHeight; ++y) {
             const std::int32_t code = readNumber(in);

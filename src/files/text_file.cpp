@@ -2,6 +2,7 @@
 #include "files/text_file.h"
 
 // own
+#include "core/error_texts.h"
 #include "core/run_time_error.h"
 
 // std
@@ -54,19 +55,19 @@ bool folderExists(const std::string& path) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        if (!folderExists(path)) throw InOutError(3, "ファイル名の指定が間違っています");
-        if (reading) throw InOutError(2, "ファイルが見つかりません");
-        throw InOutError(3, "ファイル名の指定が間違っています");
+        if (!folderExists(path)) throw InOutError(3, errorText(ErrorKind::PathNotFound));
+        if (reading) throw InOutError(2, errorText(ErrorKind::FileNotFound));
+        throw InOutError(3, errorText(ErrorKind::PathNotFound));
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
-        throw InOutError(5, "ファイルへのアクセスが拒否されました");
+        throw InOutError(5, errorText(ErrorKind::AccessDenied));
     case EMFILE:
     case ENFILE:
-        throw InOutError(4, "オープンしたファイルが多すぎます");
+        throw InOutError(4, errorText(ErrorKind::TooManyOpenFiles));
     default:
-        throw InOutError(error, "I/O エラー (" + std::to_string(error) + ")");
+        throw InOutError(error, errorText(ErrorKind::OtherInOut, {std::to_string(error)}));
     }
 }
 

@@ -3,6 +3,7 @@
 
 // own
 #include "core/game_state.h"
+#include "core/move_letters.h"
 #include "core/move_rule.h"
 #include "platform/translation.h"
 
@@ -10,22 +11,6 @@
 #include <algorithm>
 
 namespace kelmo {
-namespace {
-
-struct Letter {
-    char walk, push;
-    int dx, dy;
-};
-constexpr Letter Letters[] = {
-    {'l', 'L', -1, 0}, {'u', 'U', 0, -1}, {'r', 'R', 1, 0}, {'d', 'D', 0, 1}};
-
-const Letter* letterOf(char c) {
-    for (const Letter& letter : Letters)
-        if (letter.walk == c || letter.push == c) return &letter;
-    return nullptr;
-}
-
-} // namespace
 
 HintPosition hintPositionOf(const GameState& game) {
     return {game.MazeGrid,
@@ -52,7 +37,7 @@ std::optional<NextPush> firstPush(const HintPosition& from, std::string_view mov
     CellGrid grid = from.grid;
     int manX = from.manX, manY = from.manY;
     for (char c : moves) {
-        const Letter* letter = letterOf(c);
+        const MoveLetter* letter = moveLetterOf(c);
         if (!letter) return std::nullopt;
         const MoveResult move = applyMove(grid, manX, manY, letter->dx, letter->dy);
         const bool push = c == letter->push;

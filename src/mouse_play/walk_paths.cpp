@@ -3,18 +3,21 @@
 
 // own
 #include "core/direction_keys.h"
+#include "core/man_walk.h"
 
 // std
-#include <algorithm>
 #include <array>
-#include <deque>
 
 namespace kelmo {
 namespace {
 
-constexpr int Span = CellGrid::Span;
-constexpr int Cells = Span * Span;
 constexpr int NoParent = -1;
+
+// The grid's storage with a closed border of one cell round it, so that the man's walk never
+// steps outside; cells are numbered column by column, as the grid stores them.
+constexpr int Side = CellGrid::Span + 2;
+constexpr int Cells = Side * Side;
+constexpr ManWalk::Offsets Offsets{-Side, -1, +Side, +1}; // left, up, right, down
 
 // The four arrow keys, the first four rows of the key table.
 constexpr const DirectionKey& arrow(int direction) {
@@ -22,7 +25,7 @@ constexpr const DirectionKey& arrow(int direction) {
 }
 
 int indexOf(BoardCell cell) {
-    return (cell.column - CellGrid::Lowest) * Span + (cell.row - CellGrid::Lowest);
+    return (cell.column - CellGrid::Lowest + 1) * Side + (cell.row - CellGrid::Lowest + 1);
 }
 BoardCell neighbour(BoardCell cell, int direction) {
     return {cell.column + arrow(direction).dx, cell.row + arrow(direction).dy};
@@ -31,55 +34,51 @@ BoardCell neighbour(BoardCell cell, int direction) {
 // The maze with the man and one box lifted off: what the man may cross and the box may enter.
 class Ground {
 public:
-    Ground(const CellGrid& grid, BoardCell man, std::optional<BoardCell> box) : grid_(grid) {
-        lift(man, ManWeight);
-        if (box) lift(*box, BoxWeight);
+    Ground(const CellGrid& grid, BoardCell man, std::optional<BoardCell> box) {
+        CellGrid lifted = grid;
+        lift(lifted, man, ManWeight);
+        if (box) lift(lifted, *box, BoxWeight);
+        for (int column = CellGrid::Lowest; column <= CellGrid::Highest; ++column)
+            for (int row = CellGrid::Lowest; row <= CellGrid::Highest; ++row)
+                open_[static_cast<std::size_t>(indexOf({column, row}))] =
+                    isOpenGround(lifted(column, row));
     }
     bool open(BoardCell cell) const {
-        return isOpenGround(grid_.valueOr(cell.column, cell.row, CellCode::Wall));
+        return CellGrid::contains(cell.column, cell.row) && open(indexOf(cell));
     }
+    bool open(int index) const { return open_[static_cast<std::size_t>(index)]; }
 
 private:
-    void lift(BoardCell cell, std::int32_t weight) {
-        if (CellGrid::contains(cell.column, cell.row)) grid_(cell.column, cell.row) -= weight;
+    static void lift(CellGrid& grid, BoardCell cell, std::int32_t weight) {
+        if (CellGrid::contains(cell.column, cell.row)) grid(cell.column, cell.row) -= weight;
     }
-    CellGrid grid_;
+    std::array<bool, Cells> open_{}; // the border stays closed
 };
 
-// Breadth-first walks from one cell, with the box standing at `box` as an obstacle.
-struct Walks {
-    std::array<int, Cells> cameBy; // direction of the last step into the cell; NoParent unreached
+// The man's walks from one cell, with the box standing at `box` as an obstacle.
+class Walks {
+public:
+    Walks() : walk_(Cells) {}
 
-    Walks(const Ground& ground, BoardCell from, std::optional<BoardCell> box) {
-        cameBy.fill(NoParent);
-        std::deque<BoardCell> queue{from};
-        cameBy[indexOf(from)] = 4; // the start: reached without a step
-        while (!queue.empty()) {
-            const BoardCell cell = queue.front();
-            queue.pop_front();
-            for (int direction = 0; direction < 4; ++direction) {
-                const BoardCell next = neighbour(cell, direction);
-                if (!CellGrid::contains(next.column, next.row)) continue;
-                if (cameBy[indexOf(next)] != NoParent || !ground.open(next)) continue;
-                if (box && next == *box) continue;
-                cameBy[indexOf(next)] = direction;
-                queue.push_back(next);
-            }
-        }
+    void from(const Ground& ground, BoardCell man, std::optional<BoardCell> box) {
+        const int boxAt = box ? indexOf(*box) : NoParent;
+        walk_.from(indexOf(man), Offsets,
+                   [&](int cell) { return cell != boxAt && ground.open(cell); });
     }
     bool reaches(BoardCell cell) const {
-        return CellGrid::contains(cell.column, cell.row) && cameBy[indexOf(cell)] != NoParent;
+        return CellGrid::contains(cell.column, cell.row) && walk_.reaches(indexOf(cell));
     }
     // The keys of the walk to a reached cell, appended to `keys`.
     void appendTo(BoardCell to, std::vector<std::uint16_t>& keys) const {
-        std::vector<std::uint16_t> back;
-        for (BoardCell cell = to; cameBy[indexOf(cell)] != 4;) {
-            const int direction = cameBy[indexOf(cell)];
-            back.push_back(arrow(direction).code);
-            cell = neighbour(cell, (direction + 2) % 4);
-        }
-        keys.insert(keys.end(), back.rbegin(), back.rend());
+        directions_.clear();
+        walk_.appendWayTo(indexOf(to), directions_);
+        for (int direction : directions_)
+            keys.push_back(arrow(direction).code);
     }
+
+private:
+    ManWalk walk_;
+    mutable std::vector<int> directions_;
 };
 
 bool holdsManAt(const CellGrid& grid, BoardCell cell) {
@@ -92,7 +91,8 @@ std::optional<std::vector<std::uint16_t>> walkKeys(const CellGrid& grid, BoardCe
                                                    BoardCell to) {
     if (!holdsManAt(grid, man)) return std::nullopt;
     const Ground ground(grid, man, std::nullopt);
-    const Walks walks(ground, man, std::nullopt);
+    Walks walks;
+    walks.from(ground, man, std::nullopt);
     if (!walks.reaches(to)) return std::nullopt;
     std::vector<std::uint16_t> keys;
     walks.appendTo(to, keys);
@@ -116,9 +116,10 @@ std::optional<std::vector<std::uint16_t>> pushKeys(const CellGrid& grid, BoardCe
     };
     std::vector<State> states{{box, man, NoParent, {}}};
     std::vector<bool> seen(static_cast<std::size_t>(Cells) * 4, false);
+    Walks walks;
     for (std::size_t next = 0; next < states.size(); ++next) {
         const BoardCell at = states[next].box;
-        const Walks walks(ground, states[next].man, at);
+        walks.from(ground, states[next].man, at);
         for (int direction = 0; direction < 4; ++direction) {
             const BoardCell behind = neighbour(at, (direction + 2) % 4);
             const BoardCell ahead = neighbour(at, direction);

@@ -2,6 +2,7 @@
 #include "platform/bitmap.h"
 
 // own
+#include "core/error_texts.h"
 #include "core/run_time_error.h"
 #include "files/text_file.h"
 
@@ -60,14 +61,14 @@ std::uint64_t pixelRowsEnd(const std::string& path) {
 
 void TBitmap::LoadFromFile(const std::string& gamePath) {
     const std::string path = resolveNameIgnoringCase(gamePath);
-    if (!fileExists(path)) throw InOutError(2, "ファイルが見つかりません: " + path);
+    if (!fileExists(path)) throw InOutError(2, errorText(ErrorKind::FileNotFoundAt, {path}));
     std::error_code ec;
     const std::uint64_t size = std::filesystem::file_size(path, ec);
     if (!ec && size < pixelRowsEnd(path))
-        throw InOutError(0, "ビットマップ ファイルが途中で切れています: " + path);
+        throw InOutError(0, errorText(ErrorKind::BitmapCutShort, {path}));
     QImage loaded;
     if (!loaded.load(QString::fromStdString(path), "BMP"))
-        throw InOutError(0, "ビットマップ イメージが無効です: " + path);
+        throw InOutError(0, errorText(ErrorKind::InvalidBitmap, {path}));
     image_ = loaded.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/media_player.h"
 
 // own
+#include "core/error_texts.h"
 #include "core/run_time_error.h"
 #include "files/text_file.h"
 
@@ -67,8 +68,8 @@ bool isMidi(const std::string& path) {
 }
 
 [[noreturn]] void cannotOpen(const std::string& path, const std::string& why) {
-    throw MediaPlayerError("サウンド ファイルを開けません: " + path +
-                           (why.empty() ? std::string() : " (" + why + ")"));
+    throw MediaPlayerError(why.empty() ? errorText(ErrorKind::SoundCannotOpen, {path})
+                                       : errorText(ErrorKind::SoundCannotOpenBecause, {path, why}));
 }
 
 } // namespace
@@ -111,7 +112,7 @@ int TMediaPlayer::MusicLevel() {
 void TMediaPlayer::Open() {
     Close();
     const std::string path = resolveNameIgnoringCase(FileName);
-    if (!fileExists(path)) cannotOpen(path, "ファイルが見つかりません");
+    if (!fileExists(path)) cannotOpen(path, errorText(ErrorKind::FileNotFound));
     if (audioReady()) {
         if (isMidi(path)) {
             music_ = spare_ ? spare_->take(path) : nullptr;
@@ -131,7 +132,7 @@ void TMediaPlayer::Open() {
             if (!chunk_) cannotOpen(path, Mix_GetError());
         }
     } else if (!std::ifstream(path, std::ios::binary).good()) {
-        cannotOpen(path, "読み込めません");
+        cannotOpen(path, errorText(ErrorKind::CannotRead));
     }
     open_ = true;
     opened_ = path;
@@ -142,7 +143,7 @@ TMediaPlayer::LoadedMusic TMediaPlayer::awaitMusic() {
 }
 
 void TMediaPlayer::Play() {
-    if (!open_) throw MediaPlayerError("サウンド チャンネルにファイルが開かれていません");
+    if (!open_) throw MediaPlayerError(errorText(ErrorKind::NoSoundOpen));
     if (loadingMusic_.valid()) {
         const LoadedMusic loaded = awaitMusic();
         if (!loaded.music) {

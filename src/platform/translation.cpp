@@ -2,6 +2,7 @@
 #include "platform/translation.h"
 
 // own
+#include "core/error_texts.h"
 #include "platform/button.h"
 #include "platform/group_box.h"
 #include "platform/label.h"
@@ -25,31 +26,6 @@ constexpr const char* SourceProperty = "kelmoSourceCaption";
 const QString EnglishFile = QStringLiteral(":/i18n/kelmo_en.qm");
 
 Language chosen = Language::Japanese;
-
-// Every error text the game raises, most specific first. %1, %2, %3 stand for the parts that
-// vary; they are shown as raised, themselves translated when they are error texts too. To add an
-// error text, add it here and give it its English in translations/kelmo_en.ts.
-const char* const ErrorTexts[] = {
-    QT_TRANSLATE_NOOP("Kelmo", "ファイルが見つかりません"),
-    QT_TRANSLATE_NOOP("Kelmo", "ファイルがありません"),
-    QT_TRANSLATE_NOOP("Kelmo", "ファイル名の指定が間違っています"),
-    QT_TRANSLATE_NOOP("Kelmo", "ファイルへのアクセスが拒否されました"),
-    QT_TRANSLATE_NOOP("Kelmo", "オープンしたファイルが多すぎます"),
-    QT_TRANSLATE_NOOP("Kelmo", "I/O エラー (%1)"),
-    QT_TRANSLATE_NOOP("Kelmo", "'%1' は整数ではありません"),
-    QT_TRANSLATE_NOOP("Kelmo", "ファイルが見つかりません: %1"),
-    QT_TRANSLATE_NOOP("Kelmo", "ビットマップ イメージが無効です: %1"),
-    QT_TRANSLATE_NOOP("Kelmo", "サウンド ファイルを開けません: %1 (%2)"),
-    QT_TRANSLATE_NOOP("Kelmo", "サウンド ファイルを開けません: %1"),
-    QT_TRANSLATE_NOOP("Kelmo", "読み込めません"),
-    QT_TRANSLATE_NOOP("Kelmo", "サウンド チャンネルにファイルが開かれていません"),
-    QT_TRANSLATE_NOOP("Kelmo", "迷路の幅 %1 は大きすぎます (上限 %2)"),
-    QT_TRANSLATE_NOOP("Kelmo", "迷路の高さ %1 は大きすぎます (上限 %2)"),
-    QT_TRANSLATE_NOOP("Kelmo", "迷路の大きさ %1 × %2 は大きすぎます (上限 %3)"),
-    QT_TRANSLATE_NOOP("Kelmo",
-                      "プレイ フォルダではありません: %1 (data、Bmp、音源 のどれもありません。"
-                      "kelmo-launcher で始めてください)"),
-};
 
 // The error text as a pattern that captures its varying parts.
 QRegularExpression errorPattern(const QString& text) {
@@ -134,7 +110,8 @@ QString Translated(const char* source) {
 
 QString TranslatedMessage(const QString& message) {
     if (chosen == Language::Japanese) return message;
-    for (const char* text : ErrorTexts) {
+    for (const ErrorText& row : ErrorTexts) {
+        const char* text = row.text;
         const QRegularExpressionMatch match = errorPattern(QString::fromUtf8(text)).match(message);
         if (!match.hasMatch()) continue;
         QStringList parts;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "progress/progress_json.h"
 
+// own
+#include "core/move_letters.h"
+
 // Qt
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -41,8 +44,8 @@ bool movesFit(const std::string& moves, int steps, int pushes) {
     if (static_cast<int>(moves.size()) != steps) return false;
     int capitals = 0;
     for (char c : moves) {
-        if (std::string_view("lurdLURD").find(c) == std::string_view::npos) return false;
-        capitals += c >= 'A' && c <= 'Z';
+        if (!isMoveLetter(c)) return false;
+        capitals += isPushLetter(c);
     }
     return capitals == pushes;
 }

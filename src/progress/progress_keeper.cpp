@@ -36,7 +36,7 @@ void ProgressKeeper::countFrom(const GameState& state) {
 std::optional<CompletionOutcome> ProgressKeeper::completed(const std::string& moves,
                                                            const std::string& date) {
     if (!file_ || !started_ || moves.empty()) return std::nullopt;
-    const Replay replay = replaySolution(start_, moves);
+    const SolutionCheck replay = replaySolution(start_, moves);
     if (!replay.problem.empty()) return std::nullopt;
     const CompletionOutcome outcome =
         book_.recordSolution(startKey_, start_.StepLimit, replay.steps, replay.pushes, moves, date);

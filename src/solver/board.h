@@ -5,6 +5,7 @@
 
 // own
 #include "core/cell_grid.h"
+#include "core/man_walk.h"
 
 // std
 #include <array>
@@ -48,5 +49,13 @@ private:
     std::vector<int> boxes_;
     int man_ = 0;
 };
+
+// The man's walk from `man` around the walls and the boxes on `occupied` cells; returns the
+// lowest cell he reaches, which names his walking area.
+inline int walkAround(ManWalk& walk, const Board& board, const std::vector<std::uint8_t>& occupied,
+                      int man) {
+    return walk.from(man, board.steps(),
+                     [&](int cell) { return !board.isWall(cell) && !occupied[cell]; });
+}
 
 } // namespace kelmo

@@ -52,7 +52,7 @@ class RoomPaths {
 public:
     RoomPaths(const Board& board, int door, const std::vector<int>& cells)
         : board_(board), door_(door), entrance_(cells.front()), inside_(board.cellCount(), 0),
-          walk_(board.cellCount(), -1) {
+          walk_(board.cellCount()) {
         for (int c : cells)
             inside_[c] = 1;
     }
@@ -96,19 +96,11 @@ private:
         return static_cast<int>(std::find(steps.begin(), steps.end(), offset) - steps.begin());
     }
 
+    // The man walks within the room and its door, around the box and the boxes on `blocked`.
     void walkFrom(int man, int box, const std::vector<std::uint8_t>& blocked) {
-        for (int c : reached_)
-            walk_[c] = -1;
-        reached_.assign(1, man);
-        walk_[man] = 0;
-        for (std::size_t k = 0; k < reached_.size(); ++k)
-            for (int step : board_.steps()) {
-                const int next = reached_[k] + step;
-                if (walk_[next] >= 0 || next == box || blocked[next]) continue;
-                if (!inside_[next] && next != door_) continue;
-                walk_[next] = walk_[reached_[k]] + 1;
-                reached_.push_back(next);
-            }
+        walk_.from(man, board_.steps(), [&](int cell) {
+            return cell != box && !blocked[cell] && (inside_[cell] || cell == door_);
+        });
     }
 
     void take(std::size_t last, RoomFill& fill) {
@@ -129,7 +121,7 @@ private:
     const Board& board_;
     int door_, entrance_;
     std::vector<std::uint8_t> inside_;
-    std::vector<int> walk_, reached_;
+    ManWalk walk_;
     std::vector<State> states_;
 };
 

@@ -1,50 +1,32 @@
 // SPDX-License-Identifier: MIT
 #include "solver/push_moves.h"
 
+// own
+#include "core/move_letters.h"
+
 namespace kelmo {
-namespace {
-
-constexpr char WalkLetters[] = "lurd";
-constexpr char PushLetters[] = "LURD";
-
-// Walking distances to `target` around walls and boxes, -1 where the man cannot come from.
-void distancesTo(const Board& board, int target, const std::vector<std::uint8_t>& occupied,
-                 std::vector<int>& walk) {
-    walk.assign(board.cellCount(), -1);
-    std::vector<int> queue{target};
-    walk[target] = 0;
-    for (std::size_t i = 0; i < queue.size(); ++i)
-        for (int step : board.steps()) {
-            const int next = queue[i] + step;
-            if (walk[next] >= 0 || board.isWall(next) || occupied[next]) continue;
-            walk[next] = walk[queue[i]] + 1;
-            queue.push_back(next);
-        }
-}
-
-} // namespace
 
 std::string movesOf(const Board& board, const std::vector<Push>& pushes) {
     std::vector<std::uint8_t> occupied(board.cellCount(), 0);
     for (int b : board.boxes())
         occupied[b] = 1;
     const auto steps = board.steps();
-    std::vector<int> walk;
+    ManWalk walk(board.cellCount()); // walked from the target: the distances to it
     std::string moves;
     int man = board.man();
     for (const Push& push : pushes) {
         const int target = push.box - steps[push.direction];
-        distancesTo(board, target, occupied, walk); // the man follows them downhill
+        walkAround(walk, board, occupied, target); // the man follows the distances downhill
         while (man != target)
             for (std::uint8_t d = 0; d < 4; ++d) {
                 const int next = man + steps[d];
-                if (walk[next] >= 0 && walk[next] == walk[man] - 1) {
-                    moves += WalkLetters[d];
+                if (walk.reaches(next) && walk[next] == walk[man] - 1) {
+                    moves += moveLetter(d, false);
                     man = next;
                     break;
                 }
             }
-        moves += PushLetters[push.direction];
+        moves += moveLetter(push.direction, true);
         occupied[push.box] = 0;
         occupied[push.box + steps[push.direction]] = 1;
         man = push.box;

@@ -6,7 +6,6 @@
 #include "solver/bucket_queue.h"
 #include "solver/deadlocks.h"
 #include "solver/goal_rooms.h"
-#include "solver/man_walk.h"
 #include "solver/position_table.h"
 #include "solver/push_moves.h"
 
@@ -87,6 +86,7 @@ private:
 
     std::vector<std::uint8_t> occupied_;
     ManWalk walk_;
+    std::vector<int> expandedWalk_; // the walk in the node being expanded
     std::vector<Cell> child_, parentBoxes_;
     // Scratch of the corral test: each region's number per cell, the rim boxes of the region
     // being tested, and per box the directions worth pushing it (bit d for direction d).
@@ -104,7 +104,7 @@ void Worker::pushOpen(std::uint32_t node, int bound) {
 // `child_` holds the boxes; `occupied_` marks them and `walk_` is the man's walk from `man`.
 bool Worker::add(std::uint32_t parent, Cell man, std::uint32_t cost, int bound,
                  std::uint8_t direction, std::uint8_t run, std::uint8_t fill) {
-    const auto area = static_cast<Cell>(walk_.from(board_, occupied_, man));
+    const auto area = static_cast<Cell>(walkAround(walk_, board_, occupied_, man));
     std::uint32_t* slot = table_.slotFor(child_.data(), area, *this);
     if (*slot != 0) {
         Node& known = nodes_[*slot - 1];
@@ -132,8 +132,10 @@ bool Worker::expand(std::uint32_t node) {
     std::copy(boxesOf(node), boxesOf(node) + boxCount_, parentBoxes_.begin());
     for (Cell b : parentBoxes_)
         occupied_[b] = 1;
-    walk_.from(board_, occupied_, here.man);
-    const std::vector<int> walk = walk_.steps(); // the children's own walks overwrite walk_
+    walkAround(walk_, board_, occupied_, here.man);
+    // The children's own walks overwrite walk_; the copy reuses its storage, node after node.
+    expandedWalk_.assign(walk_.steps().begin(), walk_.steps().end());
+    const std::vector<int>& walk = expandedWalk_;
     const auto steps = board_.steps();
     std::fill(pushable_.begin(), pushable_.end(), 0xF);
     if (settings_.corrals && limitToCorral(walk)) ++corralCuts_;

@@ -4,7 +4,6 @@
 // own
 #include "solver/box_matching.h"
 #include "solver/bucket_queue.h"
-#include "solver/man_walk.h"
 #include "solver/position_table.h"
 #include "solver/push_moves.h"
 
@@ -141,7 +140,7 @@ void Search::expand(std::uint32_t node) {
     const std::vector<Cell> boxes(boxesOf(node), boxesOf(node) + boxCount_);
     for (Cell b : boxes)
         occupied_[b] = 1;
-    walk_.from(board_, occupied_, here.man);
+    walkAround(walk_, board_, occupied_, here.man);
     const auto steps = board_.steps();
     int tried = 0;
     bool cut = false;

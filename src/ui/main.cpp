@@ -4,6 +4,7 @@
 // --lang names, for this run) and runs until the window closes.
 
 // own
+#include "core/error_texts.h"
 #include "files/game_paths.h"
 #include "language/language_choice.h"
 #include "platform/application.h"
@@ -41,8 +42,7 @@ std::optional<std::string> notAPlayFolder(const std::string& folder) {
     for (const char* subFolder : {kelmo::DataFolder, kelmo::PictureFolder, kelmo::SoundFolder})
         if (std::filesystem::is_directory(folder + kelmo::nativeSubPath(subFolder), ec))
             return std::nullopt;
-    return "プレイ フォルダではありません: " + folder +
-           " (data、Bmp、音源 のどれもありません。kelmo-launcher で始めてください)";
+    return kelmo::errorText(kelmo::ErrorKind::NotAPlayFolder, {folder});
 }
 
 } // namespace

@@ -136,7 +136,7 @@ TEST(Hint, NextPushMatchesAReplayOfTheSolution) {
     ASSERT_FALSE(moves.empty());
     // The whole solution stores every box when played from here by the game's rule ...
     GameState fromHere = window.game();
-    const Replay replay = replaySolution(fromHere, moves);
+    const SolutionCheck replay = replaySolution(fromHere, moves);
     EXPECT_EQ(replay.problem, "") << moves;
     // ... and the mark shows its first push.
     ASSERT_TRUE(window->Session.hint->Mark().isVisible());

@@ -3,6 +3,7 @@
 // a number, a line's text) kept as raised.
 
 // own
+#include "core/error_texts.h"
 #include "game_window.h"
 #include "platform/application.h"
 #include "platform/translation.h"
@@ -13,6 +14,10 @@
 // Qt
 #include <QFile>
 #include <QRegularExpression>
+
+// std
+#include <string>
+#include <string_view>
 
 namespace kelmo::testing {
 namespace {
@@ -57,6 +62,31 @@ TEST_F(ErrorTexts, EachFormKeepsItsVaryingParts) {
     SetLanguage(Language::Japanese);
     EXPECT_EQ(TranslatedMessage(QStringLiteral("I/O エラー (28)")),
               QStringLiteral("I/O エラー (28)"));
+}
+
+TEST(ErrorTextTable, PutsInThePartsInOnePass) {
+    EXPECT_EQ(errorText(ErrorKind::OtherInOut, {"28"}), "I/O エラー (28)");
+    EXPECT_EQ(errorText(ErrorKind::NotAWholeNumber, {"%2"}), "'%2' は整数ではありません");
+    EXPECT_EQ(errorText(ErrorKind::MazeTooLarge, {"28", "3", "27"}),
+              "迷路の大きさ 28 × 3 は大きすぎます (上限 27)");
+    EXPECT_EQ(errorText(ErrorKind::SoundCannotOpenBecause,
+                        {"/play/音源/Cha.wav", errorText(ErrorKind::CannotRead)}),
+              "サウンド ファイルを開けません: /play/音源/Cha.wav (読み込めません)");
+}
+
+TEST_F(ErrorTexts, EveryTextOfTheTableAsRaisedComesBackInEnglishWithItsParts) {
+    const std::string parts[] = {"/play/data/M7.mzf", "31", "27"};
+    for (const ErrorText& row : kelmo::ErrorTexts) {
+        const std::string raised = errorText(row.kind, {parts[0], parts[1], parts[2]});
+        const QString shown = TranslatedMessage(QString::fromStdString(raised));
+        EXPECT_NE(shown, QString::fromStdString(raised)) << raised << ": no English found";
+        for (int part = 0; part < 3; ++part) {
+            const std::string placeholder = "%" + std::to_string(part + 1);
+            if (std::string_view(row.text).find(placeholder) == std::string_view::npos) continue;
+            EXPECT_TRUE(shown.contains(QString::fromStdString(parts[part])))
+                << raised << " shown as " << shown.toStdString();
+        }
+    }
 }
 
 TEST_F(ErrorTexts, TheErrorBoxShowsEnglishWithItsClosingStop) {

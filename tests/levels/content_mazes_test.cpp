@@ -61,7 +61,7 @@ TEST_P(ShippedMazeFile, IsItsSourceWonByItsSolutionWithinItsLimit) {
     EXPECT_GE(s.BoxCount, 1) << picture;
     EXPECT_EQ(boxes, places) << picture;
 
-    const Replay replay = replaySolution(s, source.solution);
+    const SolutionCheck replay = replaySolution(s, source.solution);
     EXPECT_EQ(replay.problem, "") << source.name << "\n" << picture;
     EXPECT_LE(replay.steps, s.StepLimit) << picture;
     EXPECT_EQ(s.StepLimit, stepLimitFor(replay.steps));

@@ -43,7 +43,7 @@ void PrintTo(const Case& c, std::ostream* out) {
     *out << c.name;
 }
 
-Replay replayOn(const char* level, const char* moves) {
+SolutionCheck replayOn(const char* level, const char* moves) {
     GameState s;
     levelToMaze(parseLevels(level).at(0), s);
     return replaySolution(s, moves);
@@ -53,7 +53,7 @@ class SolutionReplay : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SolutionReplay, WinsOrSaysWhereItFails) {
     const Case& c = GetParam();
-    const Replay r = replayOn(c.level, c.moves);
+    const SolutionCheck r = replayOn(c.level, c.moves);
     EXPECT_EQ(r.problem, c.problem) << c.level << c.moves;
     if (*c.problem) return;
     EXPECT_EQ(r.steps, c.steps);

@@ -3,7 +3,10 @@
 // where the man or the box cannot get.
 
 // own
+#include "core/direction_keys.h"
+#include "core/move_letters.h"
 #include "core/move_rule.h"
+#include "core/notation_grid.h"
 #include "mouse_play/walk_paths.h"
 
 // GoogleTest
@@ -22,49 +25,42 @@ struct Board {
 };
 
 Board boardOf(const std::vector<std::string>& rows) {
-    Board board;
+    Board board{gridFromNotation(rows), {}};
     for (int r = 0; r < int(rows.size()); ++r)
-        for (int c = 0; c < int(rows[r].size()); ++c) {
-            std::int32_t code = CellCode::Floor;
-            switch (rows[r][c]) {
-            case '#':
-                code = CellCode::Wall;
-                break;
-            case '$':
-                code = CellCode::Box;
-                break;
-            case '*':
-                code = CellCode::BoxOnGoal;
-                break;
-            case '.':
-                code = CellCode::Goal;
-                break;
-            case '@':
-                code = CellCode::Man;
-                break;
-            case '+':
-                code = CellCode::ManOnGoal;
-                break;
-            }
-            board.grid(c, r) = code;
-            if (holdsMan(code)) board.man = {c, r};
-        }
+        for (int c = 0; c < int(rows[r].size()); ++c)
+            if (holdsMan(board.grid(c, r))) board.man = {c, r};
     return board;
 }
 
-// The keys as letters l, u, r, d, for readable expectations.
+// The direction (0 .. 3) of an arrow key, the first four rows of the key table; -1 for any other
+// key, the keypad's included: mouse play presses arrows.
+int arrowDirection(std::uint16_t key) {
+    for (int direction = 0; direction < 4; ++direction)
+        if (DirectionKeys[static_cast<std::size_t>(direction)].code == key) return direction;
+    return -1;
+}
+
+// The keys as the move letters of their directions, for readable expectations; '?' for a key
+// that is no arrow.
 std::string letters(const std::vector<std::uint16_t>& keys) {
     std::string text;
-    for (std::uint16_t key : keys)
-        text += "lurd"[key - 37];
+    for (std::uint16_t key : keys) {
+        const int direction = arrowDirection(key);
+        text += direction < 0 ? '?' : moveLetter(direction, false);
+    }
     return text;
 }
 
-// Plays the keys by the move rule alone, independently of the search; each must move the man.
+// Plays the keys by the move rule alone, independently of the search; each must be an arrow key
+// and move the man.
 Board replay(Board board, const std::vector<std::uint16_t>& keys, int& pushes) {
     pushes = 0;
     for (std::uint16_t key : keys) {
-        const int dx = key == 37 ? -1 : key == 39 ? 1 : 0, dy = key == 38 ? -1 : key == 40 ? 1 : 0;
+        const int direction = arrowDirection(key);
+        EXPECT_GE(direction, 0) << "key " << key << " is no arrow key";
+        if (direction < 0) return board;
+        const int dx = DirectionKeys[static_cast<std::size_t>(direction)].dx;
+        const int dy = DirectionKeys[static_cast<std::size_t>(direction)].dy;
         const BoardCell m = board.man, t{m.column + dx, m.row + dy};
         const MoveKind kind = decideMove(board.grid, m.column, m.row, dx, dy);
         EXPECT_NE(kind, MoveKind::Bump) << "at key " << letters({key});
@@ -101,6 +97,9 @@ TEST(WalkKeys, TheShortestWalkOverFloorAndStorage) {
         const auto keys = walkKeys(board.grid, board.man, c.to);
         EXPECT_EQ(keys ? letters(*keys) : "none", c.keys) << c.to.column << "," << c.to.row;
     }
+    EXPECT_EQ(walkKeys(board.grid, board.man, {1, 3}),
+              (std::vector<std::uint16_t>{VK_DOWN, VK_DOWN}))
+        << "the arrow keys, as the key handler knows them";
 }
 
 TEST(WalkKeys, BoxesBlockTheWayAndNoManMeansNoWalk) {

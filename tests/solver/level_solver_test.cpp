@@ -64,7 +64,7 @@ TEST(LevelSolver, GeneratedLevelsAreWonByTheMovesItReturns) {
                                     {boxes, std::uint64_t(boxes), 25 * boxes}));
         const LevelSolution s = solveText(text, 30.0, false);
         ASSERT_EQ(s.verdict, Verdict::Found) << text;
-        const Replay replay = replaySolution(mazeOf(text), s.moves);
+        const SolutionCheck replay = replaySolution(mazeOf(text), s.moves);
         EXPECT_EQ(replay.problem, "") << text << s.moves;
         EXPECT_EQ(replay.steps, s.steps);
         EXPECT_EQ(replay.pushes, s.pushes);

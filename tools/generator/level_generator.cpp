@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "level_generator.h"
 
+// own
+#include "core/cell_code.h"
+#include "core/man_walk.h"
+#include "core/seeded_random.h"
+
 // std
 #include <algorithm>
 #include <array>
@@ -13,21 +18,8 @@ namespace {
 constexpr int SmallestSide = 5;
 constexpr int LargestSide = 27;
 
-// splitmix64: the same numbers on every standard library, unlike std's distributions.
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-
-private:
-    std::uint64_t state_;
-};
+constexpr char WallCharacter = cellCharacter(CellCode::Wall);
+constexpr char FloorCharacter = cellCharacter(CellCode::Floor);
 
 // The room as a flat grid of open cells, one row after another.
 struct Grid {
@@ -44,23 +36,14 @@ Grid gridOf(const std::vector<std::string>& rows) {
     g.open.assign(std::size_t(g.width) * g.height, 0);
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < static_cast<int>(rows[y].size()); ++x)
-            g.open[std::size_t(y) * g.width + x] = rows[y][x] != '#';
+            g.open[std::size_t(y) * g.width + x] = rows[y][x] != WallCharacter;
     return g;
 }
 
-// Cells reachable from `start` over open cells that `blocked` does not mark.
-std::vector<char> reachable(const Grid& g, int start, const std::vector<char>& blocked) {
-    std::vector<char> seen(g.open.size(), 0);
-    std::vector<int> queue{start};
-    seen[start] = 1;
-    for (std::size_t i = 0; i < queue.size(); ++i)
-        for (int step : g.steps()) {
-            const int next = queue[i] + step;
-            if (seen[next] || !g.open[next] || blocked[next]) continue;
-            seen[next] = 1;
-            queue.push_back(next);
-        }
-    return seen;
+// The man's walk from `start` over open cells that `blocked` does not mark; the room's outer
+// rows and columns are walls, so no step leaves it.
+void walkFrom(ManWalk& walk, const Grid& g, int start, const std::vector<char>& blocked) {
+    walk.from(start, g.steps(), [&](int cell) { return g.open[cell] && !blocked[cell]; });
 }
 
 bool onEdge(const Grid& g, int cell) {
@@ -79,9 +62,11 @@ void checkRoom(const Grid& g, int pieces) {
         throw std::invalid_argument("the room has " + std::to_string(floor.size()) +
                                     " floor cells, too few for " + std::to_string(pieces - 1) +
                                     " boxes and the man");
-    const auto seen = reachable(g, floor.front(), std::vector<char>(g.open.size(), 0));
+    ManWalk walk(static_cast<int>(g.open.size()));
+    walkFrom(walk, g, floor.front(), std::vector<char>(g.open.size(), 0));
     for (int c : floor)
-        if (!seen[c]) throw std::invalid_argument("the room's floor is not one connected area");
+        if (!walk.reaches(c))
+            throw std::invalid_argument("the room's floor is not one connected area");
 }
 
 int distance(const Grid& g, int a, int b) {
@@ -100,11 +85,11 @@ std::vector<std::string> makeRoom(const RoomOptions& options) {
     const int w = options.width, h = options.height;
     if (w < SmallestSide || w > LargestSide || h < SmallestSide || h > LargestSide)
         throw std::invalid_argument("a room is 5 .. 27 cells wide and high");
-    Random random(options.seed ^ 0x524F4F4Dull);
-    std::vector<std::string> rows(h, std::string(w, '#'));
+    SeededRandom random(options.seed ^ 0x524F4F4Dull);
+    std::vector<std::string> rows(h, std::string(w, WallCharacter));
     for (int y = 1; y < h - 1; ++y)
         for (int x = 1; x < w - 1; ++x)
-            rows[y][x] = ' ';
+            rows[y][x] = FloorCharacter;
     const int inner = (w - 2) * (h - 2);
     const int pillars = inner * std::clamp(options.pillarPercent, 0, 40) / 100;
     for (int placed = 0; placed < pillars;) {
@@ -113,25 +98,31 @@ std::vector<std::string> makeRoom(const RoomOptions& options) {
         const int length = 1 + random.below(3);
         const bool across = random.below(2) == 0;
         for (int i = 0; i < length && placed < pillars && x < w - 1 && y < h - 1; ++i) {
-            placed += rows[y][x] == ' ';
-            rows[y][x] = '#';
+            placed += rows[y][x] == FloorCharacter;
+            rows[y][x] = WallCharacter;
             (across ? x : y) += 1;
         }
     }
     // Keep the largest open area; the rest becomes wall.
     const Grid g = gridOf(rows);
+    const std::vector<char> nothingBlocked(g.open.size(), 0);
     std::vector<char> kept(g.open.size(), 0), visited(g.open.size(), 0);
     std::size_t best = 0;
+    ManWalk walk(static_cast<int>(g.open.size()));
     for (int c = 0; c < static_cast<int>(g.open.size()); ++c) {
         if (!g.open[c] || visited[c]) continue;
-        const auto area = reachable(g, c, std::vector<char>(g.open.size(), 0));
-        const auto size = static_cast<std::size_t>(std::count(area.begin(), area.end(), 1));
-        for (std::size_t i = 0; i < area.size(); ++i)
-            visited[i] |= area[i];
-        if (size > best) best = size, kept = area;
+        walkFrom(walk, g, c, nothingBlocked);
+        for (int cell : walk.reached())
+            visited[static_cast<std::size_t>(cell)] = 1;
+        if (walk.reached().size() > best) {
+            best = walk.reached().size();
+            std::fill(kept.begin(), kept.end(), 0);
+            for (int cell : walk.reached())
+                kept[static_cast<std::size_t>(cell)] = 1;
+        }
     }
     for (int c = 0; c < static_cast<int>(kept.size()); ++c)
-        if (!kept[c]) rows[c / w][c % w] = '#';
+        if (!kept[c]) rows[c / w][c % w] = WallCharacter;
     return rows;
 }
 
@@ -140,7 +131,7 @@ GeneratedLevel generateLevel(const std::vector<std::string>& room,
     if (options.boxes < 1) throw std::invalid_argument("a level needs at least one box");
     const Grid g = gridOf(room);
     checkRoom(g, options.boxes + 1);
-    Random random(options.seed);
+    SeededRandom random(options.seed);
 
     std::vector<int> floor;
     for (int c = 0; c < static_cast<int>(g.open.size()); ++c)
@@ -159,14 +150,15 @@ GeneratedLevel generateLevel(const std::vector<std::string>& room,
     GeneratedLevel level;
     int lastBox = -1;
     std::vector<Pull> pulls;
+    ManWalk walk(static_cast<int>(g.open.size()));
     for (int round = 0; round < options.reversePulls; ++round) {
-        const auto walk = reachable(g, man, boxAt);
+        walkFrom(walk, g, man, boxAt);
         pulls.clear();
         int total = 0;
         for (int i = 0; i < options.boxes; ++i)
             for (int d = 0; d < 4; ++d) {
                 const int stand = boxes[i] + steps[d], back = stand + steps[d];
-                if (!walk[stand] || !g.open[back] || boxAt[back]) continue;
+                if (!walk.reaches(stand) || !g.open[back] || boxAt[back]) continue;
                 // Pulls that carry a box away from its place, and runs on one box, mix more.
                 int weight = distance(g, stand, goals[i]) > distance(g, boxes[i], goals[i]) ? 8 : 1;
                 if (i == lastBox) weight *= 2;
@@ -193,17 +185,14 @@ GeneratedLevel generateLevel(const std::vector<std::string>& room,
     std::vector<char> isGoal(g.open.size(), 0);
     for (int c : goals)
         isGoal[c] = 1;
-    level.rows.assign(g.height, std::string(g.width, ' '));
+    level.rows.assign(g.height, std::string(g.width, FloorCharacter));
     for (int c = 0; c < static_cast<int>(g.open.size()); ++c) {
-        char& cell = level.rows[c / g.width][c % g.width];
-        if (!g.open[c])
-            cell = '#';
-        else if (boxAt[c])
-            cell = isGoal[c] ? '*' : '$';
-        else if (c == man)
-            cell = isGoal[c] ? '+' : '@';
-        else if (isGoal[c])
-            cell = '.';
+        const bool goal = isGoal[c];
+        const std::int32_t code = !g.open[c] ? CellCode::Wall
+                                  : boxAt[c] ? (goal ? CellCode::BoxOnGoal : CellCode::Box)
+                                  : c == man ? (goal ? CellCode::ManOnGoal : CellCode::Man)
+                                             : (goal ? CellCode::Goal : CellCode::Floor);
+        level.rows[c / g.width][c % g.width] = cellCharacter(code);
         level.boxesMoved += boxAt[c] && !isGoal[c];
     }
     return level;
@@ -212,7 +201,7 @@ GeneratedLevel generateLevel(const std::vector<std::string>& room,
 std::string levelText(const GeneratedLevel& level) {
     std::string text;
     for (std::string row : level.rows) {
-        row.erase(row.find_last_not_of(' ') + 1);
+        row.erase(row.find_last_not_of(FloorCharacter) + 1);
         text += row + "\n";
     }
     return text;

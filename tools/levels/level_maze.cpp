@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "level_maze.h"
 
+// own
+#include "core/man_walk.h"
+
 // std
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 namespace kelmo {
 namespace {
@@ -23,24 +25,23 @@ int widthOf(const TextLevel& level) {
 
 char charAt(const TextLevel& level, int x, int y) {
     const std::string& row = level.rows[y];
-    return x < static_cast<int>(row.size()) ? row[x] : ' ';
+    return x < static_cast<int>(row.size()) ? row[x] : cellCharacter(CellCode::Floor);
 }
 
-// Whether the man can walk from his cell to the edge of the level's rectangle.
+// Whether the man can walk from his cell to the edge of the level's rectangle. He walks on the
+// rectangle with a closed border of one cell round it, numbered row by row.
 bool manReachesEdge(const TextLevel& level, int width, int height, int manX, int manY) {
-    std::vector<char> seen(std::size_t(width) * height, 0);
-    std::vector<std::pair<int, int>> queue{{manX, manY}};
-    seen[std::size_t(manY) * width + manX] = 1;
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        const auto [x, y] = queue[i];
+    const int side = width + 2;
+    const auto cellOf = [side](int x, int y) { return (y + 1) * side + (x + 1); };
+    ManWalk walk(side * (height + 2));
+    walk.from(cellOf(manX, manY), {-1, -side, 1, side}, [&](int cell) {
+        const int x = cell % side - 1, y = cell / side - 1;
+        return x >= 0 && y >= 0 && x < width && y < height &&
+               codeOf(charAt(level, x, y)) != CellCode::Wall;
+    });
+    for (int cell : walk.reached()) {
+        const int x = cell % side - 1, y = cell / side - 1;
         if (x == 0 || y == 0 || x == width - 1 || y == height - 1) return true;
-        for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-            const int nx = x + dx, ny = y + dy;
-            char& mark = seen[std::size_t(ny) * width + nx];
-            if (mark || charAt(level, nx, ny) == '#') continue;
-            mark = 1;
-            queue.emplace_back(nx, ny);
-        }
     }
     return false;
 }
@@ -98,7 +99,7 @@ std::vector<std::string> mazeRows(const GameState& s) {
                                             " has no character in the notation");
             row += symbol;
         }
-        row.erase(row.find_last_not_of(' ') + 1);
+        row.erase(row.find_last_not_of(cellCharacter(CellCode::Floor)) + 1);
         rows.push_back(row);
     }
     return rows;

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "level_text.h"
 
+// own
+#include "core/cell_code.h"
+#include "core/move_letters.h"
+
 // std
 #include <algorithm>
 #include <cctype>
@@ -11,11 +15,10 @@
 namespace kelmo {
 namespace {
 
-constexpr std::string_view RowCharacters = "#@+$*.-_ ";
-constexpr std::string_view PieceCharacters = "#@+$*.";
 constexpr std::string_view TitleTag = "title:";
 constexpr std::string_view SolutionTag = "solution:";
-constexpr std::string_view MoveLetters = "lurdLURD";
+// Files written elsewhere may draw floor as '-' or '_' beside the space.
+constexpr std::string_view OtherFloorCharacters = "-_";
 
 std::string trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -24,9 +27,15 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+// A row of a maze: notation characters only, and at least one that is not floor.
 bool isRow(std::string_view line) {
-    return line.find_first_not_of(RowCharacters) == std::string_view::npos &&
-           line.find_first_of(PieceCharacters) != std::string_view::npos;
+    bool piece = false;
+    for (char c : line) {
+        const auto code = cellCodeOf(c);
+        if (!code && OtherFloorCharacters.find(c) == std::string_view::npos) return false;
+        piece = piece || (code && *code != CellCode::Floor);
+    }
+    return piece;
 }
 
 // The rest of a line that starts with `tag` in any letter case.
@@ -42,14 +51,15 @@ std::optional<std::string> titleOf(std::string_view line) {
 }
 
 bool isMoves(std::string_view text) {
-    return !text.empty() && text.find_first_not_of(MoveLetters) == std::string_view::npos;
+    return !text.empty() && std::all_of(text.begin(), text.end(), isMoveLetter);
 }
 
 std::string rowOf(std::string_view line) {
     std::string row(line);
-    std::replace(row.begin(), row.end(), '-', ' ');
-    std::replace(row.begin(), row.end(), '_', ' ');
-    row.erase(row.find_last_not_of(' ') + 1);
+    const char floor = cellCharacter(CellCode::Floor);
+    for (char& c : row)
+        if (OtherFloorCharacters.find(c) != std::string_view::npos) c = floor;
+    row.erase(row.find_last_not_of(floor) + 1);
     return row;
 }
 

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         for (const kelmo::ShippedMaze& m : mazes) {
             const std::string problem = kelmo::shippedMazeProblem(m);
             check(problem.empty(), m.name, problem);
-            const kelmo::Replay replay = kelmo::replaySolution(m.maze, m.solution);
+            const kelmo::SolutionCheck replay = kelmo::replaySolution(m.maze, m.solution);
             kelmo::GameState s = m.maze;
             s.MazeLeadValue = 0;
             s.StepLimit = kelmo::stepLimitFor(replay.steps);

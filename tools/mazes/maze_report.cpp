@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s: %s\n", m.name.c_str(), problem.c_str());
                 continue;
             }
-            const kelmo::Replay r = kelmo::replaySolution(m.maze, m.solution);
+            const kelmo::SolutionCheck r = kelmo::replaySolution(m.maze, m.solution);
             const kelmo::Board board =
                 kelmo::Board::fromGrid(m.maze.MazeGrid, m.maze.GridWidth, m.maze.GridHeight);
             kelmo::SolveLimits limits;

@@ -71,7 +71,7 @@ std::string shippedMazeProblem(const ShippedMaze& m) {
         return "it has " + std::to_string(m.boxes) + " boxes and " + std::to_string(m.places) +
                " storage places";
     if (m.solution.empty()) return "it has no recorded solution";
-    const Replay replay = replaySolution(s, m.solution);
+    const SolutionCheck replay = replaySolution(s, m.solution);
     if (!replay.problem.empty()) return "its solution does not win it: " + replay.problem;
     if (stepLimitFor(replay.steps) < replay.steps)
         return "its step limit " + std::to_string(stepLimitFor(replay.steps)) +

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+// own
+#include "core/seeded_random.h"
+
 // std
 #include <cmath>
 #include <cstdint>
@@ -9,22 +12,8 @@
 
 namespace synth {
 
-// splitmix64: the same seed gives the same noise on every machine and compiler.
-class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; } // 0..1
-    double bipolar() { return 2.0 * uniform() - 1.0; }                         // -1..1
-
-private:
-    std::uint64_t state_;
-};
+// The noise of a sound: the same seed gives the same waves on every machine and compiler.
+using Rng = kelmo::SeededRandom;
 
 struct Point {
     double t = 0;

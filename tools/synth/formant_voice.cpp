@@ -70,7 +70,7 @@ void renderVoice(const Layer& layer, double length, double pitchScale, double fo
                 cascade[k].set(hz[k] * layer.formantScale * formantScale, bandwidths[k],
                                sampleRate);
             cascade[3].set(3500 * layer.formantScale * formantScale, 250, sampleRate);
-            if (i % 2205 == 0) wanderTarget = rng.bipolar();
+            if (i % 2205 == 0) wanderTarget = rng.signedUnit();
         }
         wander += (wanderTarget - wander) * 0.0005;
         const double cents =
@@ -84,7 +84,7 @@ void renderVoice(const Layer& layer, double length, double pitchScale, double fo
         // The lips radiate the flow's slope; breath noise rides on the open phase.
         double source = (flow - previousFlow) * sampleRate / f0 * 0.2;
         previousFlow = flow;
-        source += layer.breath * rng.bipolar() * (0.3 + flow);
+        source += layer.breath * rng.signedUnit() * (0.3 + flow);
         double s = source;
         for (Resonator& r : cascade)
             s = r.process(s);

@@ -51,10 +51,10 @@ double envelopeAt(const Layer& layer, double t, double length) {
 // Slowly wandering random value in -1..1 (pitch jitter, grain roughness).
 class Wander {
 public:
-    Wander(Rng& rng, double rate) : rng_(rng), step_(rate / sampleRate), to_(rng.bipolar()) {}
+    Wander(Rng& rng, double rate) : rng_(rng), step_(rate / sampleRate), to_(rng.signedUnit()) {}
     double next() {
         pos_ += step_;
-        if (pos_ >= 1.0) pos_ -= 1.0, from_ = to_, to_ = rng_.bipolar();
+        if (pos_ >= 1.0) pos_ -= 1.0, from_ = to_, to_ = rng_.signedUnit();
         return from_ + (to_ - from_) * pos_;
     }
 
@@ -110,7 +110,7 @@ void renderOscillator(const Layer& layer, const NoteEvent& note, bool followCont
 void renderNoise(const Layer& layer, double length, Rng& rng, std::vector<double>& out) {
     double b0 = 0, b1 = 0, b2 = 0, brown = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double white = rng.bipolar();
+        const double white = rng.signedUnit();
         double s = white;
         if (layer.wave == "pink") { // Kellet's economy pink filter
             b0 = 0.99765 * b0 + white * 0.0990460;
@@ -140,7 +140,7 @@ void applyModulation(const Layer& layer, Rng& rng, std::vector<double>& out) {
         double level = 0;
         for (double& s : out) {
             level *= fall;
-            if (rng.uniform() < chance) level += 0.3 + 0.7 * rng.uniform();
+            if (rng.unit() < chance) level += 0.3 + 0.7 * rng.unit();
             s *= level;
         }
     }
@@ -245,9 +245,9 @@ std::vector<float> renderSound(const Recipe& recipe) {
         for (int copy = 0; copy < layer.copies; ++copy) {
             CopyShape shape;
             if (layer.copies > 1) {
-                shape.pitchScale = std::pow(2.0, rng.bipolar() * layer.copyCents / 1200.0);
-                shape.formantScale = 1.0 + 0.06 * rng.bipolar();
-                shape.delay = rng.uniform() * layer.copyDelay;
+                shape.pitchScale = std::pow(2.0, rng.signedUnit() * layer.copyCents / 1200.0);
+                shape.formantScale = 1.0 + 0.06 * rng.signedUnit();
+                shape.delay = rng.unit() * layer.copyDelay;
             }
             const std::vector<double> part = renderCopy(layer, length, shape, rng);
             const auto offset = static_cast<std::size_t>((layer.start + shape.delay) * sampleRate);
