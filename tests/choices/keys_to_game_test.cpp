@@ -89,7 +89,7 @@ TEST(KeysToTheGame, ThePlayersSequenceAfterTypingAMazeNumber) {
     EXPECT_EQ(window.game().StepCount, 2);
     EXPECT_TRUE(boardHasKeys(window)) << "a direction key turns the player to the board";
     window.key(Qt::Key_H);
-    EXPECT_TRUE(window->Hint->Message().isVisible());
+    EXPECT_TRUE(window->Session.hint->Message().isVisible());
     window.key(Qt::Key_Backspace);
     EXPECT_EQ(window.game().StepCount, 1);
     window.key(Qt::Key_Z, Qt::ControlModifier);
@@ -154,7 +154,7 @@ const std::vector<BoxKey> BoxKeys = {
     {"CtrlShiftZ", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, nullptr,
      [](GameWindow& w) { EXPECT_EQ(w.game().StepCount, 2); }},
     {"H", Qt::Key_H, Qt::NoModifier, nullptr,
-     [](GameWindow& w) { EXPECT_TRUE(w->Hint->Message().isVisible()); }},
+     [](GameWindow& w) { EXPECT_TRUE(w->Session.hint->Message().isVisible()); }},
     {"F2", Qt::Key_F2, Qt::NoModifier, nullptr,
      [](GameWindow& w) {
          EXPECT_EQ(w.game().StepCount, 0);
@@ -242,7 +242,7 @@ TEST_P(Keypad, MovesTheManOrDoesNothing) {
     EXPECT_EQ(window.game().ManY, key.manY);
     EXPECT_EQ(window.game().StepCount, key.manX == 3 && key.manY == 3 ? 0 : 1);
     EXPECT_DOUBLE_EQ(window->Scale(), scale);
-    EXPECT_FALSE(window->Hint->Message().isVisible());
+    EXPECT_FALSE(window->Session.hint->Message().isVisible());
     EXPECT_EQ(mazeFiles(window), files);
 }
 
