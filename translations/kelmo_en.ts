@@ -450,6 +450,10 @@
         <translation>New best! (was %1)</translation>
     </message>
     <message>
+        <source>記録を保存できませんでした</source>
+        <translation>The result could not be saved</translation>
+    </message>
+    <message>
         <source>最高記録 %1</source>
         <translation>Best %1</translation>
     </message>

@@ -27,7 +27,11 @@ QString completionText(int steps, int pushes, const std::optional<CompletionOutc
     else
         line = Translated(QT_TRANSLATE_NOOP("Kelmo", "最高記録 %1"))
                    .arg(result(before.bestSteps, before.bestPushes));
-    return text + QStringLiteral("\n") + line;
+    text += QStringLiteral("\n") + line;
+    if (!outcome->saved)
+        text += QStringLiteral("\n") +
+                Translated(QT_TRANSLATE_NOOP("Kelmo", "記録を保存できませんでした"));
+    return text;
 }
 
 CompletionNote::CompletionNote(QWidget* board) : QLabel(board) {

@@ -3,6 +3,12 @@
 
 namespace kelmo {
 
+bool betterResult(const MazeProgress& a, const MazeProgress& b) {
+    if (!a.solved) return false;
+    return !b.solved || a.bestSteps < b.bestSteps ||
+           (a.bestSteps == b.bestSteps && a.bestPushes < b.bestPushes);
+}
+
 const MazeProgress* ProgressBook::find(const std::string& key) const {
     const auto it = entries_.find(key);
     return it == entries_.end() ? nullptr : &it->second;
@@ -19,17 +25,27 @@ CompletionOutcome ProgressBook::recordSolution(const std::string& key, int limit
                                                const std::string& date) {
     noteSeen(key, limit);
     MazeProgress& progress = entries_[key];
+    MazeProgress solution = progress;
+    solution.solved = true;
+    solution.bestSteps = steps;
+    solution.bestPushes = pushes;
+    solution.bestDate = date;
+    solution.bestMoves = moves;
     CompletionOutcome outcome;
     outcome.previous = progress;
-    outcome.newBest = !progress.solved || steps < progress.bestSteps ||
-                      (steps == progress.bestSteps && pushes < progress.bestPushes);
-    if (!outcome.newBest) return outcome;
-    progress.solved = true;
-    progress.bestSteps = steps;
-    progress.bestPushes = pushes;
-    progress.bestDate = date;
-    progress.bestMoves = moves;
+    outcome.newBest = betterResult(solution, progress);
+    if (outcome.newBest) progress = solution;
     return outcome;
+}
+
+void ProgressBook::merge(const ProgressBook& other) {
+    for (const auto& [key, theirs] : other.entries_) {
+        const auto [it, added] = entries_.try_emplace(key, theirs);
+        if (added || !betterResult(theirs, it->second)) continue;
+        const int firstLimit = it->second.firstLimit;
+        it->second = theirs;
+        it->second.firstLimit = firstLimit;
+    }
 }
 
 } // namespace kelmo

@@ -18,10 +18,15 @@ struct MazeProgress {
     int firstLimit = 0;    // the step limit when the maze was first seen
 };
 
+// Whether `a` holds a better result than `b`: solved beats unsolved, then fewer steps, then as
+// many steps and fewer pushes. Equal results are no better.
+bool betterResult(const MazeProgress& a, const MazeProgress& b);
+
 // What one completion did to the record.
 struct CompletionOutcome {
     bool newBest = false;  // the first solution, or fewer steps, or as many steps and fewer pushes
     MazeProgress previous; // the record before this completion
+    bool saved = true;     // false when the record could not be written to the play folder
 };
 
 class ProgressBook {
@@ -35,6 +40,11 @@ public:
     // Keeps a solution when it beats the best so far.
     CompletionOutcome recordSolution(const std::string& key, int limit, int steps, int pushes,
                                      const std::string& moves, const std::string& date);
+
+    // Takes in another record of the same play folder (another game's): a maze only `other`
+    // knows is added, and a maze both know takes `other`'s result where it is better. The limit
+    // first seen stays this record's.
+    void merge(const ProgressBook& other);
 
     const std::map<std::string, MazeProgress>& entries() const { return entries_; }
     void put(const std::string& key, const MazeProgress& progress) { entries_[key] = progress; }

@@ -73,15 +73,18 @@ std::optional<MazeProgress> entryOf(const QJsonValue& value) {
 
 } // namespace
 
-QByteArray encodeProgress(const ProgressBook& book) {
-    QJsonObject mazes;
-    for (const auto& [key, progress] : book.entries())
+QByteArray encodeProgress(const ProgressBook& book, const QJsonObject& damaged) {
+    QJsonObject mazes = damaged;
+    for (const auto& [key, progress] : book.entries()) {
+        // An unsolved entry knows less than the damaged one it would replace.
+        if (!progress.solved && damaged.contains(QString::fromStdString(key))) continue;
         mazes.insert(QString::fromStdString(key), entryObject(progress));
+    }
     const QJsonObject root{{"format", Format}, {"version", Version}, {"mazes", mazes}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-std::optional<ProgressBook> decodeProgress(const QByteArray& text, std::string& why) {
+std::optional<DecodedProgress> decodeProgress(const QByteArray& text, std::string& why) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
     if (doc.isNull()) {
@@ -102,17 +105,15 @@ std::optional<ProgressBook> decodeProgress(const QByteArray& text, std::string& 
         why = "no list of mazes";
         return std::nullopt;
     }
-    ProgressBook book;
+    DecodedProgress decoded;
     const QJsonObject mazes = root.value("mazes").toObject();
     for (auto it = mazes.begin(); it != mazes.end(); ++it) {
-        const auto entry = entryOf(it.value());
-        if (!entry) {
-            why = "a damaged entry for the maze " + it.key().left(40).toStdString();
-            return std::nullopt;
-        }
-        book.put(it.key().toStdString(), *entry);
+        if (const auto entry = entryOf(it.value()))
+            decoded.book.put(it.key().toStdString(), *entry);
+        else
+            decoded.damaged.insert(it.key(), it.value());
     }
-    return book;
+    return decoded;
 }
 
 } // namespace kelmo

@@ -12,6 +12,7 @@
 
 // Qt
 #include <QByteArray>
+#include <QJsonObject>
 
 // std
 #include <optional>
@@ -19,10 +20,20 @@
 
 namespace kelmo {
 
-QByteArray encodeProgress(const ProgressBook& book);
+// What a progress file holds: the entries read, and those that could not be read, kept as they
+// were under their maze keys so that writing the file again loses none of them.
+struct DecodedProgress {
+    ProgressBook book;
+    QJsonObject damaged;
+};
 
-// The book, or nullopt with the reason in `why` when the text is not a progress file of this
-// version: anything unexpected rejects the whole file, so that nothing half-understood is kept.
-std::optional<ProgressBook> decodeProgress(const QByteArray& text, std::string& why);
+// The text of `book`, with each `damaged` entry as it was unless the book has a solved entry for
+// the same maze.
+QByteArray encodeProgress(const ProgressBook& book, const QJsonObject& damaged = {});
+
+// The record, or nullopt with the reason in `why` when the text is not a progress file of this
+// version at all. An entry that is not understood (a missing field, moves that do not fit their
+// counts) is left out of the book and goes to `damaged`; the other entries are kept.
+std::optional<DecodedProgress> decodeProgress(const QByteArray& text, std::string& why);
 
 } // namespace kelmo

@@ -17,6 +17,7 @@ void ProgressKeeper::open(const GameState& state) {
 
 const ProgressBook& ProgressKeeper::book(const GameState& state) {
     open(state);
+    file_->catchUp(book_);
     return book_;
 }
 
@@ -38,9 +39,14 @@ std::optional<CompletionOutcome> ProgressKeeper::completed(const std::string& mo
     if (!file_ || !started_ || moves.empty()) return std::nullopt;
     const SolutionCheck replay = replaySolution(start_, moves);
     if (!replay.problem.empty()) return std::nullopt;
-    const CompletionOutcome outcome =
-        book_.recordSolution(startKey_, start_.StepLimit, replay.steps, replay.pushes, moves, date);
-    file_->save(book_);
+    // Kept under the folder's lock, against the record as the file holds it now: another game in
+    // the same folder may have kept a better result meanwhile.
+    CompletionOutcome outcome;
+    const bool saved = file_->update(book_, [&](ProgressBook& book) {
+        outcome = book.recordSolution(startKey_, start_.StepLimit, replay.steps, replay.pushes,
+                                      moves, date);
+    });
+    outcome.saved = saved;
     return outcome;
 }
 

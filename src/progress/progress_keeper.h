@@ -29,10 +29,11 @@ public:
 
     // A completion with `moves` (l u r d a step, L U R D a push) since the start: keeps the
     // result in the progress file when they win the maze the game began with; nullopt when they
-    // do not, and nothing is written.
+    // do not, and nothing is written. The outcome tells whether the file could be written.
     std::optional<CompletionOutcome> completed(const std::string& moves, const std::string& date);
 
-    // The record, read from the play folder of `state` the first time it is needed.
+    // The record, read from the play folder of `state` the first time it is needed, with what
+    // another game in the same folder has kept since.
     const ProgressBook& book(const GameState& state);
 
 private:

@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: MIT
-// What a completion does to the record of a maze, and the record's JSON text.
+// What a completion does to the record of a maze, how two records of one folder merge, and the
+// record's JSON text.
 
 // own
 #include "progress/progress_json.h"
 
+// Qt
+#include <QJsonDocument>
+
 // GoogleTest
 #include <gtest/gtest.h>
+
+// std
+#include <ostream>
 
 namespace kelmo {
 namespace {
@@ -21,6 +28,10 @@ struct RecordCase {
     std::vector<bool> newBest;   // what each one was
     Result best;                 // the record afterwards
 };
+
+void PrintTo(const RecordCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Record : public ::testing::TestWithParam<RecordCase> {};
 
@@ -72,15 +83,94 @@ TEST(Record, SeeingAKnownMazeKeepsItsRecord) {
     EXPECT_EQ(book.find("other"), nullptr);
 }
 
+// One maze as two games in the same folder know it: unseen, seen (limit only), or solved.
+struct Known {
+    bool seen;
+    int firstLimit;
+    Result best; // steps 0: not solved
+};
+
+struct MergeCase {
+    const char* name;
+    Known ours, theirs;
+    Known merged;
+};
+
+void PrintTo(const MergeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+ProgressBook bookWith(const Known& k) {
+    ProgressBook book;
+    if (!k.seen) return book;
+    book.noteSeen("k", k.firstLimit);
+    if (k.best.steps > 0)
+        book.recordSolution("k", 0, k.best.steps, k.best.pushes, k.best.moves, k.best.moves);
+    return book;
+}
+
+class Merge : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(Merge, KeepsTheBetterResultAndOurFirstLimit) {
+    const MergeCase& c = GetParam();
+    ProgressBook book = bookWith(c.ours);
+    book.merge(bookWith(c.theirs));
+    const MazeProgress* p = book.find("k");
+    ASSERT_EQ(p != nullptr, c.merged.seen);
+    if (!p) return;
+    EXPECT_EQ(p->firstLimit, c.merged.firstLimit);
+    EXPECT_EQ(p->solved, c.merged.best.steps > 0);
+    EXPECT_EQ(p->bestSteps, c.merged.best.steps);
+    EXPECT_EQ(p->bestPushes, c.merged.best.pushes);
+    EXPECT_EQ(p->bestMoves, c.merged.best.moves);
+    EXPECT_EQ(p->bestDate, c.merged.best.moves) << "the date travels with its result";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Merge,
+    ::testing::Values(
+        MergeCase{"NeitherKnowsIt", {false, 0, {}}, {false, 0, {}}, {false, 0, {}}},
+        MergeCase{
+            "OnlyTheyKnowIt", {false, 0, {}}, {true, 9, {3, 1, "rrR"}}, {true, 9, {3, 1, "rrR"}}},
+        MergeCase{
+            "OnlyWeKnowIt", {true, 8, {3, 1, "rrR"}}, {false, 0, {}}, {true, 8, {3, 1, "rrR"}}},
+        MergeCase{"SolvedBeatsSeen",
+                  {true, 8, {0, 0, ""}},
+                  {true, 9, {5, 1, "rlrrR"}},
+                  {true, 8, {5, 1, "rlrrR"}}},
+        MergeCase{"SeenDoesNotUndoSolved",
+                  {true, 8, {5, 1, "rlrrR"}},
+                  {true, 9, {0, 0, ""}},
+                  {true, 8, {5, 1, "rlrrR"}}},
+        MergeCase{"FewerStepsWin",
+                  {true, 8, {5, 1, "rlrrR"}},
+                  {true, 9, {3, 1, "rrR"}},
+                  {true, 8, {3, 1, "rrR"}}},
+        MergeCase{"MoreStepsLose",
+                  {true, 8, {3, 1, "rrR"}},
+                  {true, 9, {5, 1, "rlrrR"}},
+                  {true, 8, {3, 1, "rrR"}}},
+        MergeCase{"SameStepsFewerPushesWin",
+                  {true, 8, {4, 2, "RLrR"}},
+                  {true, 9, {4, 1, "lrrR"}},
+                  {true, 8, {4, 1, "lrrR"}}},
+        MergeCase{"AnEqualResultKeepsOurs",
+                  {true, 8, {4, 1, "lrrR"}},
+                  {true, 9, {4, 1, "rlrR"}},
+                  {true, 8, {4, 1, "lrrR"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ProgressJson, ReadsBackWhatItWrites) {
     ProgressBook book;
     book.noteSeen("3x1:131", 40);
     book.recordSolution("7x3:1111111/1300261/1111111", 150, 3, 1, "rrR", "2026-12-17T05:00:00Z");
     std::string why;
-    const auto back = decodeProgress(encodeProgress(book), why);
-    ASSERT_TRUE(back) << why;
-    ASSERT_EQ(back->entries().size(), 2u);
-    const MazeProgress* solved = back->find("7x3:1111111/1300261/1111111");
+    const auto decoded = decodeProgress(encodeProgress(book), why);
+    ASSERT_TRUE(decoded) << why;
+    EXPECT_TRUE(decoded->damaged.isEmpty());
+    const ProgressBook& back = decoded->book;
+    ASSERT_EQ(back.entries().size(), 2u);
+    const MazeProgress* solved = back.find("7x3:1111111/1300261/1111111");
     ASSERT_NE(solved, nullptr);
     EXPECT_TRUE(solved->solved);
     EXPECT_EQ(solved->bestSteps, 3);
@@ -88,8 +178,8 @@ TEST(ProgressJson, ReadsBackWhatItWrites) {
     EXPECT_EQ(solved->bestMoves, "rrR");
     EXPECT_EQ(solved->bestDate, "2026-12-17T05:00:00Z");
     EXPECT_EQ(solved->firstLimit, 150);
-    EXPECT_FALSE(back->find("3x1:131")->solved);
-    EXPECT_EQ(back->find("3x1:131")->firstLimit, 40);
+    EXPECT_FALSE(back.find("3x1:131")->solved);
+    EXPECT_EQ(back.find("3x1:131")->firstLimit, 40);
 }
 
 struct DamagedCase {
@@ -97,23 +187,65 @@ struct DamagedCase {
     const char* text;
 };
 
-class DamagedJson : public ::testing::TestWithParam<DamagedCase> {};
+void PrintTo(const DamagedCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
-TEST_P(DamagedJson, IsRejectedWhole) {
+class NotAProgressFile : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(NotAProgressFile, IsRejectedWhole) {
     std::string why;
     EXPECT_FALSE(decodeProgress(GetParam().text, why));
     EXPECT_FALSE(why.empty());
 }
 
-#define ENTRY(body) R"({"format": "kelmo-progress", "version": 1, "mazes": {"k": )" body "}}"
-
 INSTANTIATE_TEST_SUITE_P(
-    Table, DamagedJson,
+    Table, NotAProgressFile,
     ::testing::Values(
         DamagedCase{"Empty", ""}, DamagedCase{"Cut", R"({"format": "kelmo-progress", "vers)"},
         DamagedCase{"NotAnObject", "[1, 2]"}, DamagedCase{"Foreign", R"({"name": "x"})"},
         DamagedCase{"OtherVersion", R"({"format": "kelmo-progress", "version": 2, "mazes": {}})"},
         DamagedCase{"NoMazes", R"({"format": "kelmo-progress", "version": 1})"},
+        DamagedCase{"MazesNotAnObject",
+                    R"({"format": "kelmo-progress", "version": 1, "mazes": 3})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file with one good entry, "good", beside the damaged entry "k".
+#define ENTRY(body)                                                                                \
+    R"({"format": "kelmo-progress", "version": 1, "mazes": {"good": {"solved": false,)"            \
+    R"( "firstLimit": 7}, "k": )" body "}}"
+
+class DamagedEntry : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedEntry, IsLeftOutAndWrittenBackAsItWas) {
+    std::string why;
+    const auto decoded = decodeProgress(GetParam().text, why);
+    ASSERT_TRUE(decoded) << why;
+    EXPECT_EQ(decoded->book.find("k"), nullptr);
+    ASSERT_NE(decoded->book.find("good"), nullptr) << "the rest of the file is kept";
+    EXPECT_EQ(decoded->book.find("good")->firstLimit, 7);
+    EXPECT_EQ(decoded->damaged.keys(), QStringList{"k"});
+
+    // Written again, with the maze seen meanwhile: the damaged entry is what the file keeps.
+    ProgressBook book = decoded->book;
+    book.noteSeen("k", 9);
+    const QJsonObject original = QJsonDocument::fromJson(GetParam().text).object();
+    const QJsonObject written =
+        QJsonDocument::fromJson(encodeProgress(book, decoded->damaged)).object();
+    EXPECT_EQ(written.value("mazes").toObject().value("k"),
+              original.value("mazes").toObject().value("k"));
+
+    // A solution of that maze is better than a damaged entry, and takes its place.
+    book.recordSolution("k", 9, 3, 1, "rrR", "d");
+    const auto solved = decodeProgress(encodeProgress(book, decoded->damaged), why);
+    ASSERT_TRUE(solved) << why;
+    EXPECT_TRUE(solved->damaged.isEmpty());
+    EXPECT_EQ(solved->book.find("k")->bestMoves, "rrR");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedEntry,
+    ::testing::Values(
         DamagedCase{"EntryNotAnObject", ENTRY("3")},
         DamagedCase{"SolvedNotBoolean", ENTRY(R"({"solved": 1, "firstLimit": 9})")},
         DamagedCase{"LimitNotWhole", ENTRY(R"({"solved": false, "firstLimit": 9.5})")},

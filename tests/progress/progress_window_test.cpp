@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The player's progress as the game keeps it: completions, a game over, a damaged file, keys by
-// the maze's content, and the message a completion leaves.
+// The player's progress as the game keeps it: completions, a game over, a damaged file or entry,
+// another game in the same folder, a record that cannot be written, keys by the maze's content,
+// and the message a completion leaves.
 
 // own
 #include "game_window.h"
@@ -8,6 +9,10 @@
 
 // Qt
 #include <QDir>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
 
 // GoogleTest
 #include <gtest/gtest.h>
@@ -19,12 +24,27 @@ namespace {
 const std::vector<std::string> OnePush = {"#######", "#@  $.#", "#######"};
 const std::string OnePushKey = "7x3:1111111/1300261/1111111";
 
+// A maze of another game in the same folder, solved by one push.
+const std::string ShortKey = "5x3:11111/13261/11111";
+
 ProgressBook progressOf(GameWindow& window) {
     std::string why;
-    auto book = decodeProgress(
+    auto decoded = decodeProgress(
         QByteArray::fromStdString(window.folder().readText("data/progress.json")), why);
-    EXPECT_TRUE(book) << why;
-    return book ? *book : ProgressBook{};
+    EXPECT_TRUE(decoded) << why;
+    return decoded ? decoded->book : ProgressBook{};
+}
+
+// The file's entries as JSON, whatever the game understands of them.
+QJsonObject entriesOf(GameWindow& window) {
+    const QByteArray text =
+        QByteArray::fromStdString(window.folder().readText("data/progress.json"));
+    return QJsonDocument::fromJson(text).object().value("mazes").toObject();
+}
+
+QStringList setAside(GameWindow& window) {
+    return QDir(QString::fromStdString(window.folder().file("data")))
+        .entryList({"progress.json.*"}, QDir::Files);
 }
 
 TEST(Progress, EachCompletionKeepsTheBestWithItsMoves) {
@@ -114,6 +134,94 @@ TEST(Progress, ADamagedFileIsSetAsideAndTheGameGoesOn) {
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(window.folder().readText("data/" + aside[0].toStdString()),
               "{\"format\": \"kelmo-progress\", \"ver");
+    EXPECT_EQ(progressOf(window).find(OnePushKey)->bestMoves, "rrR");
+}
+
+TEST(Progress, AnotherGameInTheSameFolderKeepsItsResults) {
+    auto window = startOn(OnePush, 150);
+    window.tick();
+    // Meanwhile another game in this folder solves a maze of its own, and this one the long way.
+    ProgressBook theirs;
+    theirs.recordSolution(ShortKey, 40, 1, 1, "R", "2026-12-17T01:00:00Z");
+    theirs.recordSolution(OnePushKey, 90, 5, 1, "rlrrR", "2026-12-17T01:00:01Z");
+    window.folder().writeText("data/progress.json", encodeProgress(theirs).toStdString());
+
+    EXPECT_NE(window->Progress.book(window.game()).find(ShortKey), nullptr)
+        << "the chooser shows what the other game kept";
+    window.keys("rrr");
+    EXPECT_EQ(window->Note->text().toStdString(),
+              std::string("クリア！ 3歩・1押し\n新記録！（これまで 5歩・1押し）"))
+        << "the best is the folder's, whichever game kept it";
+    ProgressBook book = progressOf(window);
+    ASSERT_NE(book.find(ShortKey), nullptr) << "the other game's maze is not lost";
+    EXPECT_EQ(book.find(ShortKey)->bestMoves, "R");
+    EXPECT_EQ(book.find(OnePushKey)->bestMoves, "rrR");
+    EXPECT_EQ(book.find(OnePushKey)->firstLimit, 90) << "the file's record knew the maze first";
+
+    // The other game, still holding its old record, now keeps a worse result: the best stays.
+    theirs.recordSolution(OnePushKey, 90, 7, 1, "rlrlrrR", "2026-12-17T01:00:02Z");
+    window.folder().writeText("data/progress.json", encodeProgress(theirs).toStdString());
+    window->BitInit->click();
+    window.keys("rrr");
+    book = progressOf(window);
+    EXPECT_EQ(book.find(OnePushKey)->bestMoves, "rrR");
+    EXPECT_EQ(book.find(ShortKey)->bestMoves, "R");
+    EXPECT_EQ(window->Progress.book(window.game()).find(OnePushKey)->bestSteps, 3);
+}
+
+TEST(Progress, ARecordThatCannotBeWrittenSaysSoAndIsKeptLater) {
+    auto window = startOn(OnePush, 150);
+    window.tick();
+    // Another game holds the folder's lock and does not let go.
+    QLockFile held(QString::fromStdString(window.folder().file("data/progress.json.lock")));
+    ASSERT_TRUE(held.tryLock(0));
+    ::testing::internal::CaptureStderr();
+    QElapsedTimer clock;
+    clock.start();
+    window.keys("rrr");
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_LT(clock.elapsed(), 10000) << "the window waits a short while, not until the lock goes";
+    EXPECT_EQ(window->Note->text().toStdString(),
+              std::string("クリア！ 3歩・1押し\n初めての解決です\n記録を保存できませんでした"));
+    EXPECT_NE(message.find("cannot write"), std::string::npos) << message;
+    EXPECT_NE(message.find("progress.json"), std::string::npos) << message;
+    EXPECT_TRUE(window.errors.empty()) << "no error box for the player's record";
+    EXPECT_FALSE(window.folder().exists("data/progress.json"));
+
+    held.unlock();
+    window->BitInit->click();
+    window.keys("rrr");
+    EXPECT_EQ(progressOf(window).find(OnePushKey)->bestMoves, "rrR")
+        << "the result kept in memory reaches the file with the next write";
+    EXPECT_EQ(window->Note->text().toStdString(),
+              std::string("クリア！ 3歩・1押し\n最高記録 3歩・1押し"));
+}
+
+TEST(Progress, ADamagedEntryIsLeftOutAndKeptTheRestRead) {
+    const std::string text = R"({"format": "kelmo-progress", "version": 1, "mazes": {
+        "5x3:11111/13261/11111": {"solved": true, "firstLimit": 40, "bestSteps": 1,
+                                  "bestPushes": 1, "bestDate": "d", "bestMoves": "R"},
+        "9x9:broken": {"solved": "yes", "firstLimit": 40}}})";
+    ::testing::internal::CaptureStderr();
+    GameWindow window([&](PlayFolder& folder) {
+        folder.writeMaze(1, OnePush, 150);
+        folder.writeText("data/progress.json", text);
+    });
+    window.tick();
+    const ProgressBook seen = window->Progress.book(window.game());
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("9x9:broken"), std::string::npos) << "the message names the entry";
+    ASSERT_NE(seen.find(ShortKey), nullptr) << "the rest of the file is read";
+    EXPECT_TRUE(seen.find(ShortKey)->solved);
+    EXPECT_EQ(seen.find("9x9:broken"), nullptr);
+    EXPECT_TRUE(setAside(window).isEmpty()) << "the file stays where it is";
+
+    window.keys("rrr");
+    const QJsonObject entries = entriesOf(window);
+    EXPECT_EQ(entries.value("9x9:broken").toObject(),
+              (QJsonObject{{"solved", "yes"}, {"firstLimit", 40}}))
+        << "the damaged entry is written back as it was read";
+    EXPECT_TRUE(entries.contains(QString::fromStdString(ShortKey)));
     EXPECT_EQ(progressOf(window).find(OnePushKey)->bestMoves, "rrR");
 }
 
