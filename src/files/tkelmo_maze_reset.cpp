@@ -5,24 +5,33 @@
 
 // own
 #include "files/game_paths.h"
+#include "files/template_folder.h"
+#include "files/text_file.h"
 #include "platform/confirm_box.h"
 #include "platform/file_copy.h"
-#include "files/text_file.h"
 #include "platform/translation.h"
 
 // Qt
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QtGlobal>
 
 namespace kelmo {
 
 std::string TKelmo::TemplateMazePath() const {
-    // The launcher names the template it seeded the player's folder from.
-    const QString folder = qEnvironmentVariable("KELMO_TEMPLATE");
-    if (folder.isEmpty()) return {};
-    GameState templateFolder;
-    templateFolder.StartDir = folder.toStdString();
-    const std::string path = mazePath(templateFolder, Game.MazeNo);
-    return fileExists(path) ? path : std::string();
+    // The launcher names the template it seeded the player's folder from; without it, the one
+    // the build or the installation keeps beside the game.
+    GameState shipped;
+    shipped.StartDir = templateFolder(qEnvironmentVariable("KELMO_TEMPLATE"),
+                                      QCoreApplication::applicationDirPath());
+    if (shipped.StartDir.empty()) return {};
+    const std::string path = mazePath(shipped, Game.MazeNo);
+    if (!fileExists(path)) return {};
+    // Played in the template itself, the maze has nowhere else to come back from.
+    if (QFileInfo(QString::fromStdString(path)).canonicalFilePath() ==
+        QFileInfo(QString::fromStdString(mazePath(Game, Game.MazeNo))).canonicalFilePath())
+        return {};
+    return path;
 }
 
 void TKelmo::ResetMazeClick() {
