@@ -404,6 +404,10 @@
         <translation>Unsolved only</translation>
     </message>
     <message>
+        <source>迷路 %1 まで表示</source>
+        <translation>Mazes up to %1 shown</translation>
+    </message>
+    <message>
         <source>選ぶ</source>
         <translation>Choose</translation>
     </message>

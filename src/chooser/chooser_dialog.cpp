@@ -2,11 +2,15 @@
 #include "chooser/chooser_dialog.h"
 
 // own
+#include "core/maze_range.h"
 #include "platform/translation.h"
 
 // Qt
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+// std
+#include <algorithm>
 
 namespace kelmo {
 
@@ -34,6 +38,8 @@ ChooserDialog::ChooserDialog(MazeCatalogue& catalogue, QWidget* parent)
     : QDialog(parent), model_(catalogue, this), filter_(new UnsolvedFilter(this)),
       list_(new QListView(this)),
       unsolvedOnly_(new QCheckBox(Translated(QT_TRANSLATE_NOOP("Kelmo", "未解決のみ")), this)),
+      countNote_(new QLabel(
+          Translated(QT_TRANSLATE_NOOP("Kelmo", "迷路 %1 まで表示")).arg(MostMazes), this)),
       choose_(new QPushButton(Translated(QT_TRANSLATE_NOOP("Kelmo", "選ぶ")), this)),
       replay_(new QPushButton(Translated(QT_TRANSLATE_NOOP("Kelmo", "最善手順を再生")), this)),
       close_(new QPushButton(Translated(QT_TRANSLATE_NOOP("Kelmo", "閉じる")), this)) {
@@ -64,6 +70,7 @@ ChooserDialog::ChooserDialog(MazeCatalogue& catalogue, QWidget* parent)
     }
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(unsolvedOnly_);
+    buttons->addWidget(countNote_);
     buttons->addStretch();
     buttons->addWidget(replay_);
     buttons->addWidget(choose_);
@@ -88,7 +95,8 @@ ChooserDialog::ChooserDialog(MazeCatalogue& catalogue, QWidget* parent)
 
 void ChooserDialog::open(const GameState& paths, int count, const ProgressBook& book, int theme,
                          const CellPictures& pictures, int current) {
-    model_.reset(paths, count, book, theme, pictures);
+    model_.reset(paths, std::clamp(count, 0, MostMazes), book, theme, pictures);
+    countNote_->setVisible(count > MostMazes);
     select(current);
     updateButtons();
     show();

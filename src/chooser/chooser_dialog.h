@@ -11,6 +11,7 @@
 // Qt
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -24,7 +25,9 @@ class ChooserDialog : public QDialog {
 public:
     ChooserDialog(MazeCatalogue& catalogue, QWidget* parent);
 
-    // Lists the mazes and shows the window with maze `current` selected.
+    // Lists the mazes and shows the window with maze `current` selected. A count beyond the
+    // maze selector's range (a damaged settings file) lists the mazes the selector can reach,
+    // and says so.
     void open(const GameState& paths, int count, const ProgressBook& book, int theme,
               const CellPictures& pictures, int current);
 
@@ -35,6 +38,7 @@ public:
 
     QListView* list() const { return list_; }
     QCheckBox* unsolvedOnly() const { return unsolvedOnly_; }
+    QLabel* countNote() const { return countNote_; }
     QPushButton* chooseButton() const { return choose_; }
     QPushButton* replayButton() const { return replay_; }
     MazeListModel& model() { return model_; }
@@ -52,6 +56,7 @@ private:
     UnsolvedFilter* filter_;
     QListView* list_;
     QCheckBox* unsolvedOnly_;
+    QLabel* countNote_;
     QPushButton* choose_;
     QPushButton* replay_;
     QPushButton* close_;

@@ -110,6 +110,28 @@ TEST(Chooser, OpensFromTheOptionsMenuAndOnF3) {
     EXPECT_EQ(window.game().StepCount, 0) << "F3 is no move";
 }
 
+TEST(Chooser, ListsNoMoreMazesThanTheSelectorReachesAndSaysSo) {
+    struct Count {
+        std::int32_t inSettings;
+        int listed;
+        bool told;
+    };
+    for (const Count c : {Count{4, 4, false}, Count{1000, 1000, false}, Count{1001, 1000, true},
+                          Count{2000000000, 1000, true}}) {
+        SCOPED_TRACE(c.inSettings);
+        GameWindow window([&](PlayFolder& folder) {
+            folder.writeSettings(c.inSettings, 1);
+            folder.writeMaze(1, OnePush, 150);
+        });
+        window.tick();
+        ChooserDialog& chooser = openChooser(window);
+        EXPECT_EQ(chooser.model().rowCount(), c.listed);
+        EXPECT_EQ(chooser.countNote()->isVisible(), c.told);
+        EXPECT_EQ(chooser.countNote()->text(), QStringLiteral("迷路 1000 まで表示"));
+        EXPECT_EQ(caption(chooser, 1), QStringLiteral("1　7×3\n箱 1・上限 150\n未解決"));
+    }
+}
+
 TEST(Chooser, UnsolvedOnlyHidesTheSolvedMazes) {
     GameWindow window(threeMazeFolder);
     solveFirst(window);

@@ -5,6 +5,7 @@
 
 // own
 #include "core/game_state.h"
+#include "core/maze_range.h"
 #include "level_text.h"
 
 // std
@@ -19,9 +20,6 @@ struct NamedMaze {
     std::string problem;             // why it cannot be played, or empty
     std::unique_ptr<GameState> maze; // GridWidth, GridHeight and MazeGrid set
 };
-
-// Maze numbers and the maze count stay within the maze selector's range, 0 .. MostMazes.
-inline constexpr int MostMazes = 1000;
 
 // Reads the whole file; throws std::runtime_error when it cannot.
 std::string readWholeFile(const std::string& path);
