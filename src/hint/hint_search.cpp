@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "hint/hint_search.h"
 
+// own
+#include "platform/application.h"
+
+// std
+#include <stdexcept>
+
 namespace kelmo {
 
 LevelSolution HintSearch::solveWithinBound(const HintPosition& from,
@@ -35,14 +41,25 @@ bool HintSearch::Start(const HintPosition& from) {
     job_ = job;
     thread_ = std::thread([this, job] {
         LevelSolution solution;
+        std::exception_ptr fault;
         try {
             solution = solve_(job->from, job->cancel);
-        } catch (...) {
+        } catch (const std::invalid_argument&) {
             // A position the solver refuses gets no answer, like one it cannot finish in time.
             solution = LevelSolution{};
+        } catch (...) {
+            // Anything else is a fault of the game, not a hard maze: it is reported as one.
+            fault = std::current_exception();
         }
         QMetaObject::invokeMethod(
-            this, [this, job, solution] { answered(job, solution); }, Qt::QueuedConnection);
+            this,
+            [this, job, solution, fault] {
+                if (fault)
+                    failed(job, fault);
+                else
+                    answered(job, solution);
+            },
+            Qt::QueuedConnection);
     });
     return true;
 }
@@ -50,6 +67,12 @@ bool HintSearch::Start(const HintPosition& from) {
 void HintSearch::Cancel() {
     if (job_) job_->cancel = true;
     job_.reset();
+}
+
+void HintSearch::failed(const std::shared_ptr<Job>& job, const std::exception_ptr& fault) {
+    if (job == job_) job_.reset();
+    // On the window's thread, inside the error boundary: the error box shows what went wrong.
+    runGuarded([&] { std::rethrow_exception(fault); });
 }
 
 void HintSearch::answered(const std::shared_ptr<Job>& job, const LevelSolution& solution) {

@@ -2,7 +2,9 @@
 #pragma once
 // One search for a hint at a time, on a thread of its own so that the window keeps running. The
 // answer comes back on the window's thread through a queued call. A cancelled search hands back
-// nothing, and the thread never outlives this object: it is told to stop and waited for.
+// nothing, and the thread never outlives this object: it is told to stop and waited for. A search
+// that fails with anything but the solver's refusal of a position is a fault, shown in the error
+// box on the window's thread, never taken for a search that ran out of time.
 
 // own
 #include "hint/hint_advice.h"
@@ -12,6 +14,7 @@
 
 // std
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -48,6 +51,7 @@ private:
     };
     void stop();
     void answered(const std::shared_ptr<Job>& job, const LevelSolution& solution);
+    void failed(const std::shared_ptr<Job>& job, const std::exception_ptr& fault);
 
     Solve solve_;
     std::shared_ptr<Job> job_; // the running search

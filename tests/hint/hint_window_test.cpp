@@ -18,6 +18,7 @@
 #include <atomic>
 #include <filesystem>
 #include <map>
+#include <stdexcept>
 
 namespace kelmo::testing {
 namespace {
@@ -220,6 +221,29 @@ TEST(Hint, NoAnswerInTimeSaysSo) {
     askWithKey(window);
     EXPECT_EQ(message(window), "時間内に答えが見つかりませんでした");
     EXPECT_FALSE(window->Session.hint->Mark().isVisible());
+}
+
+TEST(Hint, APositionTheSolverRefusesHasNoAnswer) {
+    Playing window(Corridor);
+    window->Hint->SetSolve([](const HintPosition&, const std::atomic<bool>&) -> LevelSolution {
+        throw std::invalid_argument("the man's place is a wall");
+    });
+    askWithKey(window);
+    EXPECT_EQ(message(window), "時間内に答えが見つかりませんでした");
+    EXPECT_TRUE(window.errors.empty());
+}
+
+TEST(Hint, AFaultOfTheSearchIsAnErrorNotARunOutOfTime) {
+    Playing window(Corridor);
+    window->Hint->SetSolve([](const HintPosition&, const std::atomic<bool>&) -> LevelSolution {
+        throw std::logic_error("a box left its grid");
+    });
+    askWithKey(window);
+    EXPECT_EQ(window.errors, std::vector<std::string>{"a box left its grid."});
+    EXPECT_NE(message(window), "時間内に答えが見つかりませんでした");
+    EXPECT_FALSE(window->Hint->Mark().isVisible());
+    window.keys("r");
+    EXPECT_EQ(window.game().StepCount, 1) << "the game goes on";
 }
 
 // Every file of the play folder with its bytes.
