@@ -30,7 +30,9 @@ public:
     std::string FileName;
     bool Wait = false;
     bool AutoRewind = true;
-    bool Visible = true; // the players are never shown; the flag is kept for the layout
+    // The players have no buttons on the screen. Start-up hides all four, as the game always
+    // has; the flag takes that setting and does nothing else.
+    bool Visible = true;
 
     void Open();  // MediaPlayerError when the file cannot be opened; the channel stays closed
     void Play();  // MediaPlayerError when nothing is open

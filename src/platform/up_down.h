@@ -25,8 +25,6 @@ public:
 
     int Position() const { return position_; }
     void SetPosition(int position);
-    int Min() const { return min_; }
-    int Max() const { return max_; }
 
     // What a press on an arrow does, for the mouse and for tests alike.
     void Press(Arrow arrow);
@@ -34,7 +32,6 @@ public:
     std::function<void(Arrow)> OnClick;
 
     QToolButton* NextButton() const { return next_; }
-    QToolButton* PreviousButton() const { return previous_; }
 
 private:
     int min_, max_, increment_;
