@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 namespace kelmo {
@@ -60,6 +61,10 @@ struct ProblemCase {
     std::string source;
     const char* problem; // how the problem starts; empty when the maze can ship
 };
+
+void PrintTo(const ProblemCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ShippedMazeCheck : public ShippedMazeSources,
                          public ::testing::WithParamInterface<ProblemCase> {};

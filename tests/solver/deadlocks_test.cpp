@@ -9,6 +9,7 @@
 
 // std
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace kelmo {
@@ -21,6 +22,10 @@ struct Position {
     bool deadSquare;
     bool frozenOffGoal;
 };
+
+void PrintTo(const Position& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DeadlockKinds : public ::testing::TestWithParam<Position> {};
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <atomic>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace kelmo {
@@ -32,6 +33,10 @@ struct Known {
     Verdict verdict;
     int steps;
 };
+
+void PrintTo(const Known& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class KnownLevels : public ::testing::TestWithParam<Known> {};
 

@@ -14,6 +14,7 @@
 // std
 #include <gtest/gtest.h>
 #include <random>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,10 @@ struct Shown {
     PushSearchEnd end;
     Rules rules; // the rule the position shows
 };
+
+void PrintTo(const Shown& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SparingRules : public ::testing::TestWithParam<Shown> {};
 
