@@ -22,8 +22,8 @@ std::string TKelmo::TemplateMazePath() const {
     // The launcher names the template it seeded the player's folder from; without it, the one
     // the build or the installation keeps beside the game.
     GameState shipped;
-    shipped.StartDir = templateFolder(qEnvironmentVariable("KELMO_TEMPLATE"),
-                                      QCoreApplication::applicationDirPath());
+    shipped.StartDir = templateFolder(qEnvironmentVariable("KELMO_TEMPLATE").toStdString(),
+                                      QCoreApplication::applicationDirPath().toStdString());
     if (shipped.StartDir.empty()) return {};
     const std::string path = mazePath(shipped, Game.MazeNo);
     if (!fileExists(path)) return {};

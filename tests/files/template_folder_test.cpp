@@ -43,7 +43,9 @@ TEST_P(TemplateFolder, IsFoundWhereverTheGameRunsFrom) {
         layout.launcherChoice ? root.path() + "/" + layout.launcherChoice : QString();
     const std::string expected =
         *layout.found ? QDir::cleanPath(root.path() + "/" + layout.found).toStdString() : "";
-    EXPECT_EQ(templateFolder(launcher, root.path() + "/" + layout.program), expected);
+    EXPECT_EQ(
+        templateFolder(launcher.toStdString(), (root.path() + "/" + layout.program).toStdString()),
+        expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
