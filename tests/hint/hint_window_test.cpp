@@ -225,9 +225,10 @@ TEST(Hint, NoAnswerInTimeSaysSo) {
 
 TEST(Hint, APositionTheSolverRefusesHasNoAnswer) {
     Playing window(Corridor);
-    window->Hint->SetSolve([](const HintPosition&, const std::atomic<bool>&) -> LevelSolution {
-        throw std::invalid_argument("the man's place is a wall");
-    });
+    window->Session.hint->SetSolve(
+        [](const HintPosition&, const std::atomic<bool>&) -> LevelSolution {
+            throw std::invalid_argument("the man's place is a wall");
+        });
     askWithKey(window);
     EXPECT_EQ(message(window), "時間内に答えが見つかりませんでした");
     EXPECT_TRUE(window.errors.empty());
@@ -235,13 +236,14 @@ TEST(Hint, APositionTheSolverRefusesHasNoAnswer) {
 
 TEST(Hint, AFaultOfTheSearchIsAnErrorNotARunOutOfTime) {
     Playing window(Corridor);
-    window->Hint->SetSolve([](const HintPosition&, const std::atomic<bool>&) -> LevelSolution {
-        throw std::logic_error("a box left its grid");
-    });
+    window->Session.hint->SetSolve(
+        [](const HintPosition&, const std::atomic<bool>&) -> LevelSolution {
+            throw std::logic_error("a box left its grid");
+        });
     askWithKey(window);
     EXPECT_EQ(window.errors, std::vector<std::string>{"a box left its grid."});
     EXPECT_NE(message(window), "時間内に答えが見つかりませんでした");
-    EXPECT_FALSE(window->Hint->Mark().isVisible());
+    EXPECT_FALSE(window->Session.hint->Mark().isVisible());
     window.keys("r");
     EXPECT_EQ(window.game().StepCount, 1) << "the game goes on";
 }
