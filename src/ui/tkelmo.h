@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/named_colours.h"
 #include "display/outside_walls.h"
+#include "display/theme_table.h"
 #include "options/options_menu.h"
 #include "options/options_store.h"
 #include "mouse_play/walk_paths.h"
@@ -27,6 +28,7 @@
 #include "progress/completion_note.h"
 #include "progress/progress_keeper.h"
 #include "session/play_session.h"
+#include "sound/music_menu.h"
 #include "ui/window_seams.h"
 
 // std
@@ -114,9 +116,19 @@ public:
     std::unique_ptr<TMenu> K1, AutoLD, Caractor, N2, K6, K2;
     std::unique_ptr<TMenuItem> GmSV, GmLD, Simei, Exit1;
     std::unique_ptr<TMenuItem> init, You, AutoChange, Disp;
-    std::unique_ptr<TMenuItem> Neko, Lady, Boys, Eruza, Santa, Ana, N3;
-    std::unique_ptr<TMenuItem> N6, N9, N10, N7, N8, N11, N12, N13, N14, imomusi1, N15, N16, N17,
-        SoundMenu, N18;
+    // The theme commands by ThemeNo and the music menu's items in the order it shows them, each
+    // made from its table; the documented ones by name.
+    using MenuItemRef = std::unique_ptr<TMenuItem>&;
+    std::array<std::unique_ptr<TMenuItem>, ThemeCount + 1> ThemeItems;
+    MenuItemRef Boys = ThemeItems[1], Neko = ThemeItems[2], Lady = ThemeItems[3],
+                Eruza = ThemeItems[4], Santa = ThemeItems[5], Ana = ThemeItems[6],
+                N3 = ThemeItems[7];
+    std::array<std::unique_ptr<TMenuItem>, MusicMenu.size()> MusicItems;
+    MenuItemRef N6 = MusicItems[0], N9 = MusicItems[1], N10 = MusicItems[2], N7 = MusicItems[3],
+                N8 = MusicItems[4], N11 = MusicItems[5], N12 = MusicItems[6], N13 = MusicItems[7],
+                N14 = MusicItems[8], imomusi1 = MusicItems[9], N15 = MusicItems[10],
+                N16 = MusicItems[11], N17 = MusicItems[12], SoundMenu = MusicItems[13],
+                N18 = MusicItems[14];
     std::unique_ptr<TMenuItem> Maze, Item, Man, Size, New, Basho, Nsave, AutoExit, cancel;
     std::unique_ptr<TMenuItem> create, namesave, overright, ccansel, N1;
 
@@ -212,14 +224,8 @@ public:
 
     // Picture themes
     void BMPLoad();
+    // What each theme command does (BoysClick, NekoClick, ... N3Click), with its theme's number.
     void ChooseTheme(int themeNo);
-    void BoysClick() { ChooseTheme(1); }
-    void NekoClick() { ChooseTheme(2); }
-    void LadyClick() { ChooseTheme(3); }
-    void EruzaClick() { ChooseTheme(4); }
-    void SantaClick() { ChooseTheme(5); }
-    void AnaClick() { ChooseTheme(6); }
-    void N3Click() { ChooseTheme(7); }
     void YouClick();
 
     // Files

@@ -6,6 +6,7 @@
 // own
 #include "core/direction_keys.h"
 #include "core/virtual_keys.h"
+#include "display/theme_table.h"
 #include "sound/music_menu.h"
 
 namespace kelmo {
@@ -62,17 +63,12 @@ void TKelmo::BindEvents() {
     bind(AutoChange, &TKelmo::AutoChangeClick);
     bind(Disp, &TKelmo::DispClick);
 
-    bind(Neko, &TKelmo::NekoClick);
-    bind(Lady, &TKelmo::LadyClick);
-    bind(Boys, &TKelmo::BoysClick);
-    bind(Eruza, &TKelmo::EruzaClick);
-    bind(Santa, &TKelmo::SantaClick);
-    bind(Ana, &TKelmo::AnaClick);
-    bind(N3, &TKelmo::N3Click);
+    for (int themeNo = 1; themeNo <= ThemeCount; ++themeNo)
+        ThemeItems[themeNo]->OnClick = [this, themeNo] { ChooseTheme(themeNo); };
 
-    for (const MusicMenuEntry& entry : MusicMenu)
-        if (entry.track != 0)
-            (this->*entry.item)->OnClick = [this, track = entry.track] { PlayMenuTrack(track); };
+    for (std::size_t place = 0; place < MusicMenu.size(); ++place)
+        if (const int track = MusicMenu[place].track)
+            MusicItems[place]->OnClick = [this, track] { PlayMenuTrack(track); };
 
     bind(Maze, &TKelmo::MazeClick);
     bind(Item, &TKelmo::ItemClick);

@@ -3,6 +3,7 @@
 #include "ui/tkelmo.h"
 
 // own
+#include "display/theme_table.h"
 #include "platform/look.h"
 #include "sound/music_menu.h"
 
@@ -218,17 +219,14 @@ void TKelmo::BuildMenus() {
     Disp = item(AutoLD, QT_TRANSLATE_NOOP("Kelmo", "スイッチ"));
 
     Caractor = std::make_unique<TMenu>(bar, QT_TRANSLATE_NOOP("Kelmo", "キャラクタ"));
-    Neko = item(Caractor, QT_TRANSLATE_NOOP("Kelmo", "ネコ"));
-    Lady = item(Caractor, QT_TRANSLATE_NOOP("Kelmo", "レディ"));
-    Boys = item(Caractor, QT_TRANSLATE_NOOP("Kelmo", "ボーイ"));
-    Eruza = item(Caractor, QT_TRANSLATE_NOOP("Kelmo", "エルザ雪の女王"));
-    Santa = item(Caractor, QT_TRANSLATE_NOOP("Kelmo", "サンタクロース"));
-    Ana = item(Caractor, QT_TRANSLATE_NOOP("Kelmo", "アナ王女"));
-    N3 = item(Caractor, QT_TRANSLATE_NOOP("Kelmo", "トトロ"));
+    for (int place = 1; place <= ThemeCount; ++place)
+        for (int themeNo = 1; themeNo <= ThemeCount; ++themeNo)
+            if (Themes[themeNo].menuPlace == place)
+                ThemeItems[themeNo] = item(Caractor, Themes[themeNo].caption);
 
     N2 = std::make_unique<TMenu>(bar, QT_TRANSLATE_NOOP("Kelmo", "サウンド"));
-    for (const MusicMenuEntry& entry : MusicMenu)
-        this->*entry.item = item(N2, entry.caption);
+    for (std::size_t place = 0; place < MusicMenu.size(); ++place)
+        MusicItems[place] = item(N2, MusicMenu[place].caption);
 
     K6 = std::make_unique<TMenu>(bar, QT_TRANSLATE_NOOP("Kelmo", "ゲーム編集"));
     Maze = item(K6, QT_TRANSLATE_NOOP("Kelmo", "迷路設計"));

@@ -4,8 +4,10 @@
 #include "ui/tkelmo.h"
 
 // own
+#include "display/theme_table.h"
 #include "options/option_values.h"
 #include "platform/translation.h"
+#include "sound/music_menu.h"
 
 // Qt
 #include <QActionGroup>
@@ -29,15 +31,19 @@ void TKelmo::BindPlayAdditions() {
     GmLD->Action()->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
 
     // Every theme and music command is remembered once it has done its work.
-    for (std::unique_ptr<TMenuItem>* item :
-         {&Neko, &Lady, &Boys, &Eruza, &Santa, &Ana, &N3,  &You, &AutoChange, &Disp,      &N6, &N9,
-          &N10,  &N7,   &N8,   &N11,   &N12,   &N13, &N14, &N15, &N16,        &SoundMenu, &N18}) {
-        const std::function<void()> command = (*item)->OnClick;
-        (*item)->OnClick = [this, command] {
+    const auto remembered = [this](TMenuItem& item) {
+        const std::function<void()> command = item.OnClick;
+        item.OnClick = [this, command] {
             command();
             RememberChoices();
         };
-    }
+    };
+    for (int themeNo = 1; themeNo <= ThemeCount; ++themeNo)
+        remembered(*ThemeItems[themeNo]);
+    for (std::size_t place = 0; place < MusicMenu.size(); ++place)
+        if (MusicMenu[place].track != 0) remembered(*MusicItems[place]);
+    for (TMenuItem* screenCommand : {You.get(), AutoChange.get(), Disp.get()})
+        remembered(*screenCommand);
 
     QMenu* options = OptionMenu->Menu().Menu();
     options->addSeparator();

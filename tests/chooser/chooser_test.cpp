@@ -91,7 +91,7 @@ TEST(Chooser, ThumbnailsShowTheMazeInTheThemesPictures) {
     EXPECT_EQ(QColor(thumbnail.pixel(2, 2)), QColor(166, 202, 240));
 
     chooser.reject();
-    window->NekoClick();
+    window->ChooseTheme(2);
     openChooser(window);
     const QImage cat = chooser.model().index(0).data(Qt::DecorationRole).value<QImage>();
     EXPECT_EQ(QColor(cat.pixel(19 + 8, 31 + 8)), PlayFolder::pictureColour("\\FishBone.bmp"))

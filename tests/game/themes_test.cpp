@@ -10,6 +10,7 @@
 
 // std
 #include <array>
+#include <iterator>
 #include <ostream>
 
 namespace kelmo::testing {
@@ -163,6 +164,29 @@ INSTANTIATE_TEST_SUITE_P(AllThemes, ThemeCommand, ::testing::ValuesIn(Documented
                          [](const ::testing::TestParamInfo<DocumentedTheme>& info) {
                              return std::string(info.param.command);
                          });
+
+TEST(Themes, TheMenuShowsEachCommandWithItsCaptionInItsOwnOrder) {
+    GameWindow window;
+    const struct {
+        TMenuItem* item;
+        const char* caption;
+    } shown[] = {
+        {window->Neko.get(), "ネコ"},
+        {window->Lady.get(), "レディ"},
+        {window->Boys.get(), "ボーイ"},
+        {window->Eruza.get(), "エルザ雪の女王"},
+        {window->Santa.get(), "サンタクロース"},
+        {window->Ana.get(), "アナ王女"},
+        {window->N3.get(), "トトロ"},
+    };
+    const QList<QAction*> actions = window->Caractor->Menu()->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(shown)));
+    for (std::size_t place = 0; place < std::size(shown); ++place) {
+        SCOPED_TRACE(shown[place].caption);
+        EXPECT_EQ(actions[static_cast<int>(place)], shown[place].item->Action());
+        EXPECT_EQ(shown[place].item->Caption(), QString::fromUtf8(shown[place].caption));
+    }
+}
 
 TEST(Themes, NextThemeWrapsAndLeavesTheMusic) {
     GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); });

@@ -121,7 +121,7 @@ TEST(Undo, DoesNothingOnceTheGameHasEnded) {
     const std::string afterWin = position(won);
     play(won, "z");
     EXPECT_EQ(position(won), afterWin);
-    won->EruzaClick(); // a theme change marks a game as running again
+    won->ChooseTheme(4); // a theme change marks a game as running again
     const std::string redrawn = position(won);
     play(won, "z");
     EXPECT_EQ(position(won), redrawn) << "the won game's moves stay gone";

@@ -11,10 +11,13 @@
 // GoogleTest
 #include <gtest/gtest.h>
 
+// std
+#include <iterator>
+
 namespace kelmo::testing {
 namespace {
 
-using ItemOf = std::unique_ptr<TMenuItem> TKelmo::*;
+using ItemOf = TMenuItem* (*)(TKelmo&);
 
 GameWindow onSmallMaze() {
     return GameWindow([](PlayFolder& folder) {
@@ -50,25 +53,25 @@ TEST(MusicMenu, EachNamedTrackPlaysAtOnceAndLeavesTheCurrentTrack) {
         const char* caption;
         const char* file;
     } menu[] = {
-        {&TKelmo::N6, "ミルテちゃんのテーマ", "Aboumwin.mid"},
-        {&TKelmo::N9, "ノラネコのご飯", "G1.mid"},
-        {&TKelmo::N10, "香水瓶のテーマ", "G2.mid"},
-        {&TKelmo::N7, "ぽにょの約束", "G3.mid"},
-        {&TKelmo::N8, "カブトムシの散歩", "Agari.mid"},
-        {&TKelmo::N11, "雨の日のカタツムリ", "Dd95001.mid"},
-        {&TKelmo::N12, "クモの踊り", "Tim_Clas.mid"},
-        {&TKelmo::N13, "ダンゴムシのバンド", "Tim_bluz.mid"},
-        {&TKelmo::N14, "イモムシの赤ちゃん", "Tim_east.mid"},
-        {&TKelmo::N15, "アリエッティの家", "Tim_cruz.mid"},
-        {&TKelmo::N16, "やかんの船", "Turnmwin.mid"},
-        {&TKelmo::SoundMenu, "ガラスのおうち", "Explmwin.mid"},
-        {&TKelmo::N18, "ミルテちゃん", "Aboumwin.mid"},
+        {[](TKelmo& w) { return w.N6.get(); }, "ミルテちゃんのテーマ", "Aboumwin.mid"},
+        {[](TKelmo& w) { return w.N9.get(); }, "ノラネコのご飯", "G1.mid"},
+        {[](TKelmo& w) { return w.N10.get(); }, "香水瓶のテーマ", "G2.mid"},
+        {[](TKelmo& w) { return w.N7.get(); }, "ぽにょの約束", "G3.mid"},
+        {[](TKelmo& w) { return w.N8.get(); }, "カブトムシの散歩", "Agari.mid"},
+        {[](TKelmo& w) { return w.N11.get(); }, "雨の日のカタツムリ", "Dd95001.mid"},
+        {[](TKelmo& w) { return w.N12.get(); }, "クモの踊り", "Tim_Clas.mid"},
+        {[](TKelmo& w) { return w.N13.get(); }, "ダンゴムシのバンド", "Tim_bluz.mid"},
+        {[](TKelmo& w) { return w.N14.get(); }, "イモムシの赤ちゃん", "Tim_east.mid"},
+        {[](TKelmo& w) { return w.N15.get(); }, "アリエッティの家", "Tim_cruz.mid"},
+        {[](TKelmo& w) { return w.N16.get(); }, "やかんの船", "Turnmwin.mid"},
+        {[](TKelmo& w) { return w.SoundMenu.get(); }, "ガラスのおうち", "Explmwin.mid"},
+        {[](TKelmo& w) { return w.N18.get(); }, "ミルテちゃん", "Aboumwin.mid"},
     };
     auto window = onSmallMaze();
     startPlaying(window);
     for (const auto& entry : menu) {
         SCOPED_TRACE(entry.caption);
-        TMenuItem& item = *((*window).*entry.item);
+        TMenuItem& item = *entry.item(*window);
         EXPECT_EQ(item.Caption(), QString::fromUtf8(entry.caption));
         item.Click();
         EXPECT_EQ(musicFile(window), soundFile(window, entry.file));
@@ -78,12 +81,28 @@ TEST(MusicMenu, EachNamedTrackPlaysAtOnceAndLeavesTheCurrentTrack) {
     EXPECT_TRUE(window.errors.empty()) << window.errors.front();
 }
 
+TEST(MusicMenu, ShowsEveryItemInItsDocumentedPlace) {
+    GameWindow window;
+    const TMenuItem* const items[] = {
+        window->N6.get(),  window->N9.get(),        window->N10.get(), window->N7.get(),
+        window->N8.get(),  window->N11.get(),       window->N12.get(), window->N13.get(),
+        window->N14.get(), window->imomusi1.get(),  window->N15.get(), window->N16.get(),
+        window->N17.get(), window->SoundMenu.get(), window->N18.get(),
+    };
+    const QList<QAction*> shown = window->N2->Menu()->actions();
+    ASSERT_EQ(shown.size(), static_cast<qsizetype>(std::size(items)));
+    for (std::size_t place = 0; place < std::size(items); ++place)
+        EXPECT_EQ(shown[static_cast<int>(place)], items[place]->Action()) << "place " << place;
+    EXPECT_EQ(window->imomusi1->Caption(), QStringLiteral("ぽんぽん"));
+    EXPECT_EQ(window->N17->Caption(), QStringLiteral("黄色いネズミ"));
+}
+
 TEST(MusicMenu, ItemsWithoutATrackChangeNothing) {
     auto window = onSmallMaze();
     startPlaying(window);
     window->N16->Click();
-    for (ItemOf item : {&TKelmo::imomusi1, &TKelmo::N17}) {
-        ((*window).*item)->Click();
+    for (TMenuItem* item : {window->imomusi1.get(), window->N17.get()}) {
+        item->Click();
         EXPECT_EQ(musicFile(window), soundFile(window, "Turnmwin.mid"));
         EXPECT_EQ(window->MPly4.Mode(), TMPModes::mpPlaying);
         EXPECT_EQ(window.game().MusicTrack, 24);

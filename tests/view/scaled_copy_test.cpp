@@ -155,7 +155,7 @@ TEST_P(ShownAtScale, TheBoardShownFollowsEveryChange) {
     EXPECT_EQ(boardDifference(window), "") << "a push";
     window.key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(boardDifference(window), "") << "the push taken back";
-    window->NekoClick();
+    window->ChooseTheme(2);
     EXPECT_EQ(boardDifference(window), "") << "another theme";
     window.keys("rr");
     window->OptionMenu->Item(QStringLiteral("原作どおりの表示"))->Click();
