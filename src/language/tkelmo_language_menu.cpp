@@ -17,13 +17,13 @@ void TKelmo::ChooseLanguage(Language language) {
 }
 
 void TKelmo::ShowLanguageChoice() {
-    const auto mark = [this](const char* caption, Language language) {
-        QAction* action = OptionMenu->Item(QString::fromUtf8(caption))->Action();
+    const auto mark = [this](OptionItem item, Language language) {
+        QAction* action = OptionMenu->Item(item)->Action();
         action->setCheckable(true);
         action->setChecked(CurrentLanguage() == language);
     };
-    mark("日本語", Language::Japanese);
-    mark("English", Language::English);
+    mark(OptionItem::Japanese, Language::Japanese);
+    mark(OptionItem::English, Language::English);
 }
 
 } // namespace kelmo

@@ -9,19 +9,20 @@
 #include <QKeySequence>
 
 // std
+#include <cassert>
 #include <iterator>
 
 namespace kelmo {
 namespace {
 
-constexpr OptionsMenuRow Command(const char* caption, const char* shortcut,
+constexpr OptionsMenuRow Command(OptionItem id, const char* caption, const char* shortcut,
                                  void (TKelmo::*handler)()) {
-    return {caption, shortcut, handler, nullptr, nullptr};
+    return {id, caption, shortcut, handler, nullptr, nullptr};
 }
-constexpr OptionsMenuRow Check(const char* caption, const char* shortcut, const Option<bool>& value,
-                               void (TKelmo::*handler)(),
+constexpr OptionsMenuRow Check(OptionItem id, const char* caption, const char* shortcut,
+                               const Option<bool>& value, void (TKelmo::*handler)(),
                                const Option<bool>* greyedWhile = nullptr) {
-    return {caption, shortcut, handler, &value, greyedWhile};
+    return {id, caption, shortcut, handler, &value, greyedWhile};
 }
 constexpr OptionsMenuRow Separator() {
     return {};
@@ -29,30 +30,39 @@ constexpr OptionsMenuRow Separator() {
 
 // The items of "オプション", top to bottom.
 const OptionsMenuRow OptionsMenuRows[] = {
-    Command(QT_TRANSLATE_NOOP("Kelmo", "拡大"), "Ctrl++", &TKelmo::ZoomInClick),
-    Command(QT_TRANSLATE_NOOP("Kelmo", "縮小"), "Ctrl+-", &TKelmo::ZoomOutClick),
-    Command(QT_TRANSLATE_NOOP("Kelmo", "画面に合わせる"), "Ctrl+0", &TKelmo::ZoomFitClick),
+    Command(OptionItem::ZoomIn, QT_TRANSLATE_NOOP("Kelmo", "拡大"), "Ctrl++", &TKelmo::ZoomInClick),
+    Command(OptionItem::ZoomOut, QT_TRANSLATE_NOOP("Kelmo", "縮小"), "Ctrl+-",
+            &TKelmo::ZoomOutClick),
+    Command(OptionItem::ZoomFit, QT_TRANSLATE_NOOP("Kelmo", "画面に合わせる"), "Ctrl+0",
+            &TKelmo::ZoomFitClick),
     Separator(),
-    Check(QT_TRANSLATE_NOOP("Kelmo", "格納した荷物に印"), "", StoredBoxMark,
-          &TKelmo::DisplayOptionsChanged, &OriginalLook),
-    Check(QT_TRANSLATE_NOOP("Kelmo", "壁の外を背景色に"), "", EmptyOutsideWalls,
-          &TKelmo::DisplayOptionsChanged, &OriginalLook),
-    Check(QT_TRANSLATE_NOOP("Kelmo", "原作どおりの表示"), "", OriginalLook,
-          &TKelmo::DisplayOptionsChanged),
+    Check(OptionItem::StoredBoxMark, QT_TRANSLATE_NOOP("Kelmo", "格納した荷物に印"), "",
+          StoredBoxMark, &TKelmo::DisplayOptionsChanged, &OriginalLook),
+    Check(OptionItem::EmptyOutsideWalls, QT_TRANSLATE_NOOP("Kelmo", "壁の外を背景色に"), "",
+          EmptyOutsideWalls, &TKelmo::DisplayOptionsChanged, &OriginalLook),
+    Check(OptionItem::OriginalLook, QT_TRANSLATE_NOOP("Kelmo", "原作どおりの表示"), "",
+          OriginalLook, &TKelmo::DisplayOptionsChanged),
     Separator(),
-    Command(QT_TRANSLATE_NOOP("Kelmo", "一手戻す"), "Ctrl+Z; Backspace", &TKelmo::UndoClick),
-    Command(QT_TRANSLATE_NOOP("Kelmo", "一手進める"), "Ctrl+Y; Ctrl+Shift+Z", &TKelmo::RedoClick),
-    Command(QT_TRANSLATE_NOOP("Kelmo", "ヒント"), "H", &TKelmo::HintClick),
+    Command(OptionItem::Undo, QT_TRANSLATE_NOOP("Kelmo", "一手戻す"), "Ctrl+Z; Backspace",
+            &TKelmo::UndoClick),
+    Command(OptionItem::Redo, QT_TRANSLATE_NOOP("Kelmo", "一手進める"), "Ctrl+Y; Ctrl+Shift+Z",
+            &TKelmo::RedoClick),
+    Command(OptionItem::Hint, QT_TRANSLATE_NOOP("Kelmo", "ヒント"), "H", &TKelmo::HintClick),
     Separator(),
-    Command(QT_TRANSLATE_NOOP("Kelmo", "やり直し"), "F2; Ctrl+R", &TKelmo::BitInitClick),
-    Command(QT_TRANSLATE_NOOP("Kelmo", "迷路一覧"), "F3", &TKelmo::ChooserClick),
-    Command(QT_TRANSLATE_NOOP("Kelmo", "前の迷路"), "PgUp", &TKelmo::PreviousMazeClick),
-    Command(QT_TRANSLATE_NOOP("Kelmo", "次の迷路"), "PgDown", &TKelmo::NextMazeClick),
-    Command(QT_TRANSLATE_NOOP("Kelmo", "この迷路を元に戻す"), "", &TKelmo::ResetMazeClick),
+    Command(OptionItem::Restart, QT_TRANSLATE_NOOP("Kelmo", "やり直し"), "F2; Ctrl+R",
+            &TKelmo::BitInitClick),
+    Command(OptionItem::MazeList, QT_TRANSLATE_NOOP("Kelmo", "迷路一覧"), "F3",
+            &TKelmo::ChooserClick),
+    Command(OptionItem::PreviousMaze, QT_TRANSLATE_NOOP("Kelmo", "前の迷路"), "PgUp",
+            &TKelmo::PreviousMazeClick),
+    Command(OptionItem::NextMaze, QT_TRANSLATE_NOOP("Kelmo", "次の迷路"), "PgDown",
+            &TKelmo::NextMazeClick),
+    Command(OptionItem::ResetMaze, QT_TRANSLATE_NOOP("Kelmo", "この迷路を元に戻す"), "",
+            &TKelmo::ResetMazeClick),
     Separator(),
     // Each language is named in its own words, whatever language the menus show.
-    Command(QT_TRANSLATE_NOOP("Kelmo", "日本語"), "", &TKelmo::JapaneseClick),
-    Command("English", "", &TKelmo::EnglishClick),
+    Command(OptionItem::Japanese, QT_TRANSLATE_NOOP("Kelmo", "日本語"), "", &TKelmo::JapaneseClick),
+    Command(OptionItem::English, "English", "", &TKelmo::EnglishClick),
 };
 
 } // namespace
@@ -77,10 +87,10 @@ TOptionsMenu::TOptionsMenu(QMenuBar* bar, TKelmo& window, OptionsStore& store)
 
 TOptionsMenu::~TOptionsMenu() = default;
 
-TMenuItem* TOptionsMenu::Item(const QString& caption) const {
+TMenuItem* TOptionsMenu::Item(OptionItem id) const {
     for (const Entry& entry : entries_)
-        if (entry.item->Source() == caption || entry.item->Caption() == caption)
-            return entry.item.get();
+        if (entry.row->id == id) return entry.item.get();
+    assert(false && "every item of OptionItem has its row");
     return nullptr;
 }
 

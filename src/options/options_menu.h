@@ -2,17 +2,20 @@
 #pragma once
 // The seventh menu, "オプション", after "キャラクタツール": what the game offers beside its
 // documented menus. Its items are the rows of OptionsMenuRows in options/options_menu.cpp, in
-// order. To add an item, add one row there:
+// order. To add an item, name it in OptionItem and add one row there:
 //
-//     Command(QT_TRANSLATE_NOOP("Kelmo", "元に戻す"), "Ctrl+Z", &TKelmo::UndoClick),
-//         a command: its caption, its shortcut ("" for none) and the window's handler;
-//     Check(QT_TRANSLATE_NOOP("Kelmo", "ヒントを表示"), "", ShowHints, &TKelmo::HintsChanged),
+//     Command(OptionItem::Undo, QT_TRANSLATE_NOOP("Kelmo", "一手戻す"), "Ctrl+Z; Backspace",
+//             &TKelmo::UndoClick),
+//         a command: its caption, its shortcuts ("" for none) and the window's handler;
+//     Check(OptionItem::StoredBoxMark, QT_TRANSLATE_NOOP("Kelmo", "格納した荷物に印"), "",
+//           StoredBoxMark, &TKelmo::DisplayOptionsChanged, &OriginalLook),
 //         a check item showing a bool value of options/option_values.h: choosing it flips the
-//         value and writes it, then runs the handler (nullptr for none);
+//         value and writes it, then runs the handler (nullptr for none); the item is greyed
+//         while the last value, when given, is on;
 //     Separator(),
 //
-// Code and tests find an item by its caption as written or as shown:
-// `OptionMenu->Item("元に戻す")->Click()`. Captions are marked for translation with
+// Code and tests find an item by its name, whatever language the menu shows:
+// `OptionMenu->Item(OptionItem::Undo)->Click()`. Captions are marked for translation with
 // QT_TRANSLATE_NOOP("Kelmo", "...") (translations/README.md).
 
 // own
@@ -27,7 +30,28 @@ namespace kelmo {
 
 class TKelmo;
 
+// The items of "オプション" by name, top to bottom.
+enum class OptionItem {
+    ZoomIn,
+    ZoomOut,
+    ZoomFit,
+    StoredBoxMark,
+    EmptyOutsideWalls,
+    OriginalLook,
+    Undo,
+    Redo,
+    Hint,
+    Restart,
+    MazeList,
+    PreviousMaze,
+    NextMaze,
+    ResetMaze,
+    Japanese,
+    English,
+};
+
 struct OptionsMenuRow {
+    OptionItem id{};
     const char* caption = nullptr; // none: a separator
     const char* shortcut = "";
     void (TKelmo::*handler)() = nullptr;
@@ -41,8 +65,7 @@ public:
     ~TOptionsMenu();
 
     TMenu& Menu() { return menu_; }
-    // The item with this caption (as written or as shown), or nullptr.
-    TMenuItem* Item(const QString& caption) const;
+    TMenuItem* Item(OptionItem id) const;
     // Check marks and greying as the store says.
     void Refresh();
 

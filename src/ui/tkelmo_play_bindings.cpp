@@ -53,10 +53,8 @@ void TKelmo::BindPlayAdditions() {
     // play. The hint item is greyed only while the menu shows, so that its key H always reaches
     // it (the hint itself does nothing when there is none).
     QObject::connect(options, &QMenu::aboutToShow, options, [this] { RefreshPlayItems(); });
-    QObject::connect(options, &QMenu::aboutToHide, options, [this] {
-        if (TMenuItem* hint = OptionMenu->Item(QStringLiteral("ヒント")))
-            hint->Action()->setEnabled(true);
-    });
+    QObject::connect(options, &QMenu::aboutToHide, options,
+                     [this] { OptionMenu->Item(OptionItem::Hint)->Action()->setEnabled(true); });
 }
 
 void TKelmo::BuildVolumeMenu(QMenu* options, const QString& caption, const Option<int>& volume) {
@@ -74,10 +72,8 @@ void TKelmo::BuildVolumeMenu(QMenu* options, const QString& caption, const Optio
 }
 
 void TKelmo::RefreshPlayItems() {
-    if (TMenuItem* reset = OptionMenu->Item(QStringLiteral("この迷路を元に戻す")))
-        reset->Action()->setEnabled(!TemplateMazePath().empty());
-    if (TMenuItem* hint = OptionMenu->Item(QStringLiteral("ヒント")))
-        hint->Action()->setEnabled(MayAskHint());
+    OptionMenu->Item(OptionItem::ResetMaze)->Action()->setEnabled(!TemplateMazePath().empty());
+    OptionMenu->Item(OptionItem::Hint)->Action()->setEnabled(MayAskHint());
 }
 
 void TKelmo::PreviousMazeClick() {

@@ -42,7 +42,7 @@ GameWindow playersOwnCopy() {
 }
 
 TMenuItem* resetItem(GameWindow& window) {
-    return window->OptionMenu->Item(QStringLiteral("この迷路を元に戻す"));
+    return window->OptionMenu->Item(OptionItem::ResetMaze);
 }
 
 TEST(MazeReset, AYesBringsBackTheTemplatesBytesAndRestarts) {

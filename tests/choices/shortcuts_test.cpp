@@ -29,17 +29,32 @@ GameWindow threeMazes() {
     });
 }
 
+// The menu item that shows a shortcut: an item of "オプション" or a file command.
+class ShownBeside {
+public:
+    ShownBeside(OptionItem option) : option_(option) {}
+    ShownBeside(std::unique_ptr<TMenuItem> TKelmo::*fileCommand) : fileCommand_(fileCommand) {}
+
+    TMenuItem* in(TKelmo& window) const {
+        return fileCommand_ ? (window.*fileCommand_).get() : window.OptionMenu->Item(option_);
+    }
+
+private:
+    OptionItem option_{};
+    std::unique_ptr<TMenuItem> TKelmo::*fileCommand_ = nullptr;
+};
+
 struct Shortcut {
     const char* name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    const char* item; // the caption showing it
+    ShownBeside item;
     std::function<void(GameWindow&)> before;
     std::function<void(GameWindow&)> check;
 };
 
 void PrintTo(const Shortcut& shortcut, std::ostream* out) {
-    *out << shortcut.name << " (\"" << shortcut.item << "\")";
+    *out << shortcut.name;
 }
 
 void moved(GameWindow& window) {
@@ -78,32 +93,30 @@ TEST_P(Shortcuts, ReachTheirCommand) {
     shortcut.check(window);
 
     const QKeySequence sequence(QKeyCombination(shortcut.modifiers, shortcut.key));
-    TMenuItem* item = window->OptionMenu->Item(QString::fromUtf8(shortcut.item));
-    if (!item)
-        item =
-            std::string(shortcut.item) == "ゲームの保存" ? window->GmSV.get() : window->GmLD.get();
+    const TMenuItem* item = shortcut.item.in(*window);
     EXPECT_TRUE(item->Action()->shortcuts().contains(sequence))
-        << "shown beside \"" << shortcut.item << "\"";
+        << "shown beside \"" << item->Source().toStdString() << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, Shortcuts,
     ::testing::Values(
-        Shortcut{"CtrlZ", Qt::Key_Z, Qt::ControlModifier, "一手戻す", moved, oneStepTaken},
-        Shortcut{"Backspace", Qt::Key_Backspace, Qt::NoModifier, "一手戻す", moved, oneStepTaken},
-        Shortcut{"CtrlY", Qt::Key_Y, Qt::ControlModifier, "一手進める", twoStepsThenBack,
+        Shortcut{"CtrlZ", Qt::Key_Z, Qt::ControlModifier, OptionItem::Undo, moved, oneStepTaken},
+        Shortcut{"Backspace", Qt::Key_Backspace, Qt::NoModifier, OptionItem::Undo, moved,
+                 oneStepTaken},
+        Shortcut{"CtrlY", Qt::Key_Y, Qt::ControlModifier, OptionItem::Redo, twoStepsThenBack,
                  twoStepsTaken},
-        Shortcut{"CtrlShiftZ", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "一手進める",
+        Shortcut{"CtrlShiftZ", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, OptionItem::Redo,
                  twoStepsThenBack, twoStepsTaken},
-        Shortcut{"H", Qt::Key_H, Qt::NoModifier, "ヒント", moved,
+        Shortcut{"H", Qt::Key_H, Qt::NoModifier, OptionItem::Hint, moved,
                  [](GameWindow& w) { EXPECT_TRUE(w->Session.hint->Message().isVisible()); }},
-        Shortcut{"F2", Qt::Key_F2, Qt::NoModifier, "やり直し", moved, restarted},
-        Shortcut{"CtrlR", Qt::Key_R, Qt::ControlModifier, "やり直し", moved, restarted},
-        Shortcut{"PageUp", Qt::Key_PageUp, Qt::NoModifier, "前の迷路", nullptr,
+        Shortcut{"F2", Qt::Key_F2, Qt::NoModifier, OptionItem::Restart, moved, restarted},
+        Shortcut{"CtrlR", Qt::Key_R, Qt::ControlModifier, OptionItem::Restart, moved, restarted},
+        Shortcut{"PageUp", Qt::Key_PageUp, Qt::NoModifier, OptionItem::PreviousMaze, nullptr,
                  [](GameWindow& w) { onMaze(w, 1); }},
-        Shortcut{"PageDown", Qt::Key_PageDown, Qt::NoModifier, "次の迷路", nullptr,
+        Shortcut{"PageDown", Qt::Key_PageDown, Qt::NoModifier, OptionItem::NextMaze, nullptr,
                  [](GameWindow& w) { onMaze(w, 3); }},
-        Shortcut{"CtrlS", Qt::Key_S, Qt::ControlModifier, "ゲームの保存",
+        Shortcut{"CtrlS", Qt::Key_S, Qt::ControlModifier, &TKelmo::GmSV,
                  [](GameWindow& w) {
                      moved(w);
                      w.dialogAnswers.push_back(w.folder().file("data/G2.mzf"));
@@ -112,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(w.dialogsShown, 1);
                      EXPECT_EQ(w.folder().readNumbers("data/G2.mzf").at(1), 2) << "steps saved";
                  }},
-        Shortcut{"CtrlO", Qt::Key_O, Qt::ControlModifier, "ゲームの展開",
+        Shortcut{"CtrlO", Qt::Key_O, Qt::ControlModifier, &TKelmo::GmLD,
                  [](GameWindow& w) {
                      w.folder().writeText("data/G2.mzf", numberLines(mazeRecord(Room, 7, 2)));
                      w.dialogAnswers.push_back(w.folder().file("data/G2.mzf"));

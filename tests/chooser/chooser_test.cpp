@@ -101,7 +101,7 @@ TEST(Chooser, ThumbnailsShowTheMazeInTheThemesPictures) {
 TEST(Chooser, OpensFromTheOptionsMenuAndOnF3) {
     GameWindow window(threeMazeFolder);
     solveFirst(window);
-    window->OptionMenu->Item(QStringLiteral("迷路一覧"))->Click();
+    window->OptionMenu->Item(OptionItem::MazeList)->Click();
     ASSERT_NE(window->Chooser, nullptr);
     EXPECT_TRUE(window->Chooser->isVisible());
     window->Chooser->reject();

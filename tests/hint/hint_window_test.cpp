@@ -173,14 +173,14 @@ TEST(Hint, OnAWideRoomAnswersSoonAfterTheFirstSolution) {
 
 TEST(Hint, FromTheMenuItem) {
     Playing window(Corridor);
-    window->OptionMenu->Item(QStringLiteral("ヒント"))->Click();
+    window->OptionMenu->Item(OptionItem::Hint)->Click();
     ASSERT_TRUE(runUntil([&] { return !window->Session.hint->Searching(); }));
     EXPECT_EQ(message(window), "残り 4 歩で解けます");
 }
 
 TEST(Hint, TheMenuItemIsGreyedOnlyWhileTheMenuShowsNoHint) {
     Playing window(Corridor);
-    TMenuItem* item = window->OptionMenu->Item(QStringLiteral("ヒント"));
+    TMenuItem* item = window->OptionMenu->Item(OptionItem::Hint);
     QMenu* menu = window->OptionMenu->Menu().Menu();
     emit menu->aboutToShow();
     EXPECT_TRUE(item->Action()->isEnabled());
@@ -337,7 +337,7 @@ TEST(Hint, SecondRequestWhileSearchingDoesNothing) {
     EXPECT_EQ(searching, "ヒントを探しています…");
     // The window keeps running meanwhile, and more requests start nothing.
     window.key(Qt::Key_H);
-    window->OptionMenu->Item(QStringLiteral("ヒント"))->Click();
+    window->OptionMenu->Item(OptionItem::Hint)->Click();
     QTest::qWait(50);
     EXPECT_EQ(held.started, 1);
     EXPECT_EQ(message(window), searching);

@@ -29,10 +29,10 @@ protected:
 };
 
 TMenuItem* japanese(TKelmo& window) {
-    return window.OptionMenu->Item(QStringLiteral("日本語"));
+    return window.OptionMenu->Item(OptionItem::Japanese);
 }
 TMenuItem* english(TKelmo& window) {
-    return window.OptionMenu->Item(QStringLiteral("English"));
+    return window.OptionMenu->Item(OptionItem::English);
 }
 
 // A button of Qt's own message boxes and file dialogs, as they show it now.

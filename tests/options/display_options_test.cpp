@@ -63,7 +63,7 @@ TEST_F(DisplayOptions, FloorOutsideTheWallsShowsTheBackground) {
 
 TEST_F(DisplayOptions, TheOriginalLookDrawsTheBoardAsDocumented) {
     window.tick();
-    window->OptionMenu->Item(QStringLiteral("原作どおりの表示"))->Click();
+    window->OptionMenu->Item(OptionItem::OriginalLook)->Click();
     EXPECT_TRUE(plainBox(5, 2)) << "redrawn at once";
     EXPECT_EQ(window.tileColour(0, 1), floorColour());
     EXPECT_EQ(window.tileColour(8, 2), floorColour());

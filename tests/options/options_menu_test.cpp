@@ -17,9 +17,9 @@
 namespace kelmo::testing {
 namespace {
 
-const QString StoredBoxItem = QStringLiteral("格納した荷物に印");
-const QString OutsideItem = QStringLiteral("壁の外を背景色に");
-const QString OriginalItem = QStringLiteral("原作どおりの表示");
+constexpr OptionItem StoredBoxItem = OptionItem::StoredBoxMark;
+constexpr OptionItem OutsideItem = OptionItem::EmptyOutsideWalls;
+constexpr OptionItem OriginalItem = OptionItem::OriginalLook;
 
 QStringList texts(const QList<QAction*>& actions) {
     QStringList result;
@@ -28,10 +28,8 @@ QStringList texts(const QList<QAction*>& actions) {
     return result;
 }
 
-QAction* action(GameWindow& window, const QString& caption) {
-    TMenuItem* item = window->OptionMenu->Item(caption);
-    EXPECT_NE(item, nullptr) << caption.toStdString();
-    return item ? item->Action() : nullptr;
+QAction* action(GameWindow& window, OptionItem id) {
+    return window->OptionMenu->Item(id)->Action();
 }
 
 TEST(OptionsMenu, IsTheSeventhMenuAfterTheCharacterTool) {
@@ -39,10 +37,41 @@ TEST(OptionsMenu, IsTheSeventhMenuAfterTheCharacterTool) {
     EXPECT_EQ(texts(window->menuBar()->actions()),
               QStringList({"ファイル関連", "画面", "キャラクタ", "サウンド", "ゲーム編集",
                            "キャラクタツール", "オプション"}));
-    const QStringList items = texts(window->OptionMenu->Menu().Menu()->actions());
-    EXPECT_TRUE(items.contains(StoredBoxItem) && items.contains(OutsideItem) &&
-                items.contains(OriginalItem))
-        << items.join(' ').toStdString();
+}
+
+TEST(OptionsMenu, EachItemIsFoundByItsNameAndShowsItsCaptionInOrder) {
+    const struct {
+        OptionItem id;
+        const char* caption;
+    } items[] = {
+        {OptionItem::ZoomIn, "拡大"},
+        {OptionItem::ZoomOut, "縮小"},
+        {OptionItem::ZoomFit, "画面に合わせる"},
+        {OptionItem::StoredBoxMark, "格納した荷物に印"},
+        {OptionItem::EmptyOutsideWalls, "壁の外を背景色に"},
+        {OptionItem::OriginalLook, "原作どおりの表示"},
+        {OptionItem::Undo, "一手戻す"},
+        {OptionItem::Redo, "一手進める"},
+        {OptionItem::Hint, "ヒント"},
+        {OptionItem::Restart, "やり直し"},
+        {OptionItem::MazeList, "迷路一覧"},
+        {OptionItem::PreviousMaze, "前の迷路"},
+        {OptionItem::NextMaze, "次の迷路"},
+        {OptionItem::ResetMaze, "この迷路を元に戻す"},
+        {OptionItem::Japanese, "日本語"},
+        {OptionItem::English, "English"},
+    };
+    GameWindow window;
+    QStringList shown;
+    for (QAction* item : window->OptionMenu->Menu().Menu()->actions())
+        if (!item->isSeparator() && !item->menu()) shown << item->text();
+    QStringList expected;
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.caption);
+        expected << QString::fromUtf8(item.caption);
+        EXPECT_EQ(window->OptionMenu->Item(item.id)->Source(), QString::fromUtf8(item.caption));
+    }
+    EXPECT_EQ(shown, expected) << "the menu shows every item once, in this order";
 }
 
 TEST(OptionsMenu, DisplayOptionsStartOnAndTheOriginalLookOff) {

@@ -158,9 +158,9 @@ TEST_P(ShownAtScale, TheBoardShownFollowsEveryChange) {
     window->ChooseTheme(2);
     EXPECT_EQ(boardDifference(window), "") << "another theme";
     window.keys("rr");
-    window->OptionMenu->Item(QStringLiteral("原作どおりの表示"))->Click();
+    window->OptionMenu->Item(OptionItem::OriginalLook)->Click();
     EXPECT_EQ(boardDifference(window), "") << "the original look";
-    window->OptionMenu->Item(QStringLiteral("縮小"))->Click();
+    window->OptionMenu->Item(OptionItem::ZoomOut)->Click();
     EXPECT_EQ(boardDifference(window), "") << "zoomed out to " << window->Scale();
     window->resize(window->size() + QSize(90, 40));
     EXPECT_EQ(boardDifference(window), "") << "resized to " << window->Scale();

@@ -120,20 +120,20 @@ TEST(ScaledView, MaximisedTheSpareAreaIsTheWindowColour) {
 TEST(ScaledView, ZoomCommandsChooseAndRememberTheScale) {
     GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); });
     TOptionsMenu& menu = *window->OptionMenu;
-    menu.Item(QStringLiteral("縮小"))->Click();
+    menu.Item(OptionItem::ZoomOut)->Click();
     settle();
     EXPECT_NEAR(window->Scale(), 5.0 / 6, 0.01);
     EXPECT_NEAR(window->Options.Get(ZoomScale), 5.0 / 6, 1e-9);
 
-    menu.Item(QStringLiteral("拡大"))->Click();
-    menu.Item(QStringLiteral("拡大"))->Click();
+    menu.Item(OptionItem::ZoomIn)->Click();
+    menu.Item(OptionItem::ZoomIn)->Click();
     settle();
     const QRect area = window->screen()->availableGeometry();
     EXPECT_GT(window->Scale(), 1.0);
     EXPECT_TRUE(area.contains(window->frameGeometry()))
         << "as large as the screen allows, and no larger";
 
-    menu.Item(QStringLiteral("画面に合わせる"))->Click();
+    menu.Item(OptionItem::ZoomFit)->Click();
     settle();
     EXPECT_NEAR(window->Scale(), 1.0, 1e-9);
     EXPECT_EQ(window->Options.Get(ZoomScale), 0.0) << "fitting the screen is the default again";
