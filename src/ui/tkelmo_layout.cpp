@@ -9,7 +9,12 @@
 
 // Qt
 #include <QMenuBar>
+#include <QRect>
 #include <QResizeEvent>
+
+// std
+#include <functional>
+#include <optional>
 
 namespace kelmo {
 namespace {
@@ -47,6 +52,85 @@ private:
     QWidget* panel_;
 };
 
+// One control of the side panel: made on its parent with its font and caption (or text), and
+// kept in the window's component of its name.
+using PanelControl =
+    std::function<QWidget*(TKelmo&, TGroupBox* parent, const TFont&, const QString& caption)>;
+
+// A row of the side panel's layout: the control, its caption or text, its parent, its place and
+// size relative to the parent, and its font (none: the parent's).
+struct PanelRow {
+    PanelControl control;
+    QString caption;
+    TGroupBox* TKelmo::*parent;
+    QRect place;
+    std::optional<TFont> font;
+};
+
+constexpr bool Bold = true, Regular = false;
+constexpr bool WordWrap = true;
+
+PanelControl Group(TGroupBox* TKelmo::*component, const QColor& colour) {
+    return [=](TKelmo& window, TGroupBox* parent, const TFont& font, const QString& caption) {
+        auto* box = window.*component = new TGroupBox(parent, caption);
+        box->SetColor(colour);
+        box->SetFont(font);
+        return box;
+    };
+}
+
+PanelControl Label(TLabel* TKelmo::*component, bool wordWrap = false) {
+    return [=](TKelmo& window, TGroupBox* parent, const TFont& font, const QString& caption) {
+        auto* label = window.*component = new TLabel(parent, caption);
+        label->SetFont(font);
+        if (wordWrap) label->setWordWrap(true);
+        return label;
+    };
+}
+
+PanelControl Picture(TImage* TKelmo::*component) {
+    return [=](TKelmo& window, TGroupBox* parent, const TFont&, const QString&) {
+        return window.*component = new TImage(parent);
+    };
+}
+
+enum EditSettings : unsigned {
+    Editable = 0,
+    ReadOnly = 1,
+    Unshaped = 2, // digits laid out without shaping, for a counter that changes often
+};
+
+// Edit boxes take the focus only when clicked, never by the tab key: arrow keys stay the game's.
+// The background is the edit box's own unless given.
+PanelControl Edit(TEdit* TKelmo::*component, unsigned settings = Editable,
+                  const QColor& background = {}) {
+    return [=](TKelmo& window, TGroupBox* parent, const TFont& font, const QString& text) {
+        auto* edit = window.*component = new TEdit(parent);
+        edit->SetFont(font);
+        if (settings & Unshaped) edit->SetUnshaped();
+        if (background.isValid()) edit->SetColor(background);
+        edit->setText(text);
+        if (settings & ReadOnly) edit->SetReadOnly(true);
+        edit->setFocusPolicy(Qt::ClickFocus);
+        return edit;
+    };
+}
+
+PanelControl Arrows(TUpDown* TKelmo::*component, TUpDown::Orientation orientation, int minimum,
+                    int maximum, int increment, int position) {
+    return [=](TKelmo& window, TGroupBox* parent, const TFont&, const QString&) {
+        return window.*component =
+                   new TUpDown(parent, orientation, minimum, maximum, increment, position);
+    };
+}
+
+PanelControl Button(TButton* TKelmo::*component) {
+    return [=](TKelmo& window, TGroupBox* parent, const TFont& font, const QString& caption) {
+        auto* button = window.*component = new TButton(parent, caption);
+        button->SetFont(font);
+        return button;
+    };
+}
 } // namespace
 
 void TKelmo::BuildLayout() {
@@ -83,119 +167,84 @@ void TKelmo::BuildSidePanel() {
     GroupBox1->SetFont(look(Gothic, 12, false, colors::White));
     place(GroupBox1, 936, 0, 157, 886);
     new RightEdgeDock(Client(), GroupBox1);
-    const TFont panelFont = GroupBox1->Font();
 
-    GroupBox2 = new TGroupBox(GroupBox1, QT_TRANSLATE_NOOP("Kelmo", "　Ｖｅｒ１．２"));
-    place(GroupBox2, 8, 24, 137, 113);
-    GroupBox2->SetColor(colors::Navy);
-    GroupBox2->SetFont(panelFont);
-    Label1 = new TLabel(GroupBox2, QStringLiteral("Kelmo"));
-    place(Label1, 28, 20, 90, 29);
-    Label1->SetFont(look(PMincho, 29, true, colors::Yellow));
-    Label2 = new TLabel(GroupBox2, QT_TRANSLATE_NOOP("Kelmo", "ｆｏｒ"));
-    place(Label2, 40, 52, 63, 19);
-    Label2->SetFont(look(Mincho, 19, true, colors::Fuchsia));
-    Label3 = new TLabel(GroupBox2, QT_TRANSLATE_NOOP("Kelmo", "Ｚｅｌｖｏ      ２００５"));
-    place(Label3, 12, 76, 120, 32);
-    Label3->SetFont(look(Mincho, 16, true, colors::Lime));
-    Label3->setWordWrap(true);
+    using namespace colors;
+    using enum TUpDown::Orientation;
+    constexpr auto Panel = &TKelmo::GroupBox1, TitleBox = &TKelmo::GroupBox2,
+                   MazeBox = &TKelmo::GroupBox3, ClockBox = &TKelmo::GroupBox4;
+    // Each box comes before its children, siblings in the order they lie on each other. Per row:
+    // the control and its caption or text; its parent, place and size, and font ({}: the parent's).
+    // clang-format off
+    const PanelRow rows[] = {
+        {Group(&TKelmo::GroupBox2, Navy), QT_TRANSLATE_NOOP("Kelmo", "　Ｖｅｒ１．２"),
+            Panel, {8, 24, 137, 113}, {}},
+        {Label(&TKelmo::Label1), "Kelmo",
+            TitleBox, {28, 20, 90, 29}, TFont{PMincho, 29, Bold, Yellow}},
+        {Label(&TKelmo::Label2), QT_TRANSLATE_NOOP("Kelmo", "ｆｏｒ"),
+            TitleBox, {40, 52, 63, 19}, TFont{Mincho, 19, Bold, Fuchsia}},
+        {Label(&TKelmo::Label3, WordWrap), QT_TRANSLATE_NOOP("Kelmo", "Ｚｅｌｖｏ      ２００５"),
+            TitleBox, {12, 76, 120, 32}, TFont{Mincho, 16, Bold, Lime}},
 
-    ImgT = new TImage(GroupBox1);
-    place(ImgT, 16, 144, 121, 81);
+        {Picture(&TKelmo::ImgT), {},
+            Panel, {16, 144, 121, 81}, {}},
 
-    GroupBox3 = new TGroupBox(GroupBox1, QT_TRANSLATE_NOOP("Kelmo", "迷路番号"));
-    place(GroupBox3, 8, 232, 145, 361);
-    GroupBox3->SetColor(colors::Red);
-    const TFont mazeFont = look(Gothic, 16, true, colors::White);
-    GroupBox3->SetFont(mazeFont);
+        {Group(&TKelmo::GroupBox3, Red), QT_TRANSLATE_NOOP("Kelmo", "迷路番号"),
+            Panel, {8, 232, 145, 361}, TFont{Gothic, 16, Bold, White}},
+        {Edit(&TKelmo::edtMN, Editable, MenuText), "1",
+            MazeBox, {8, 32, 49, 25}, TFont{Gothic, 19, Bold, White}},
+        {Arrows(&TKelmo::UpDownMaze, Vertical, 1, 1000, 1, 1), {},
+            MazeBox, {64, 24, 25, 41}, {}},
+        {Label(&TKelmo::LblM), "<",
+            MazeBox, {96, 40, 11, 19}, TFont{Gothic, 19, Bold, White}},
+        {Label(&TKelmo::LblMax), "12",
+            MazeBox, {112, 40, 22, 19}, TFont{Gothic, 19, Bold, White}},
+        {Label(&TKelmo::Label4), QT_TRANSLATE_NOOP("Kelmo", "直接入力"),
+            MazeBox, {12, 80, 64, 15}, TFont{Gothic, 15, Bold, White}},
+        {Label(&TKelmo::Label7), QT_TRANSLATE_NOOP("Kelmo", "歩数"),
+            MazeBox, {12, 108, 34, 16}, {}},
+        {Label(&TKelmo::Walkmax), QT_TRANSLATE_NOOP("Kelmo", "最大"),
+            MazeBox, {100, 108, 34, 16}, {}},
+        {Edit(&TKelmo::Edtstep, ReadOnly | Unshaped), IdeographicSpace,
+            MazeBox, {8, 132, 57, 29}, TFont{Gothic, 19, Bold, Black}},
+        {Edit(&TKelmo::Maxstep), "0",
+            MazeBox, {80, 132, 57, 29}, TFont{Gothic, 19, Bold, Black}},
+        {Arrows(&TKelmo::UDStep, Horizontal, 100, 1000, 10, 100), {},
+            MazeBox, {44, 168, 53, 21}, {}},
+        {Label(&TKelmo::LblStep), QT_TRANSLATE_NOOP("Kelmo", "許容歩数"),
+            MazeBox, {28, 196, 80, 19}, TFont{Gothic, 19, Bold, White}},
+        {Button(&TKelmo::btnMugen), QT_TRANSLATE_NOOP("Kelmo", "無制限"),
+            MazeBox, {48, 224, 57, 25}, TFont{Mincho, 13, Regular, White}},
+        {Label(&TKelmo::Label8), QT_TRANSLATE_NOOP("Kelmo", "現在格納数"),
+            MazeBox, {24, 264, 85, 16}, TFont{Mincho, 16, Bold, White}},
+        {Label(&TKelmo::lblCheck), "0",
+            MazeBox, {128, 264, 11, 19}, TFont{Gothic, 19, Bold, White}},
+        {Button(&TKelmo::BitInit), QT_TRANSLATE_NOOP("Kelmo", "やり直し"),
+            MazeBox, {40, 296, 81, 41}, TFont{Gothic, 15, Bold, Black}},
 
-    edtMN = new TEdit(GroupBox3);
-    place(edtMN, 8, 32, 49, 25);
-    edtMN->SetFont(look(Gothic, 19, true, colors::White));
-    edtMN->SetColor(colors::MenuText);
-    edtMN->setText(QStringLiteral("1"));
-    edtMN->setFocusPolicy(Qt::ClickFocus);
-    UpDownMaze = new TUpDown(GroupBox3, TUpDown::Orientation::Vertical, 1, 1000, 1, 1);
-    place(UpDownMaze, 64, 24, 25, 41);
-    const TFont bold19 = look(Gothic, 19, true, colors::White);
-    LblM = new TLabel(GroupBox3, QStringLiteral("<"));
-    place(LblM, 96, 40, 11, 19);
-    LblM->SetFont(bold19);
-    LblMax = new TLabel(GroupBox3, QStringLiteral("12"));
-    place(LblMax, 112, 40, 22, 19);
-    LblMax->SetFont(bold19);
-    Label4 = new TLabel(GroupBox3, QT_TRANSLATE_NOOP("Kelmo", "直接入力"));
-    place(Label4, 12, 80, 64, 15);
-    Label4->SetFont(look(Gothic, 15, true, colors::White));
-    Label7 = new TLabel(GroupBox3, QT_TRANSLATE_NOOP("Kelmo", "歩数"));
-    place(Label7, 12, 108, 34, 16);
-    Label7->SetFont(mazeFont);
-    Walkmax = new TLabel(GroupBox3, QT_TRANSLATE_NOOP("Kelmo", "最大"));
-    place(Walkmax, 100, 108, 34, 16);
-    Walkmax->SetFont(mazeFont);
+        {Group(&TKelmo::GroupBox4, Maroon), QT_TRANSLATE_NOOP("Kelmo", "時間盤"),
+            Panel, {16, 608, 137, 161}, {}},
+        {Label(&TKelmo::Label5), QT_TRANSLATE_NOOP("Kelmo", "現在時刻"),
+            ClockBox, {36, 16, 64, 15}, TFont{Gothic, 15, Bold, White}},
+        {Edit(&TKelmo::EdtNT, ReadOnly), IdeographicSpace,
+            ClockBox, {16, 40, 105, 25}, TFont{Gothic, 19, Bold, Black}},
+        {Label(&TKelmo::Label6), QT_TRANSLATE_NOOP("Kelmo", "経過時間"),
+            ClockBox, {36, 76, 64, 15}, TFont{Gothic, 15, Bold, White}},
+        {Edit(&TKelmo::EdtPT, ReadOnly), " ",
+            ClockBox, {16, 96, 105, 28}, TFont{Gothic, 19, Bold, Black}},
 
-    const TFont blackFont = look(Gothic, 19, true, colors::Black);
-    Edtstep = new TEdit(GroupBox3);
-    place(Edtstep, 8, 132, 57, 29);
-    Edtstep->SetFont(blackFont);
-    Edtstep->SetUnshaped();
-    Edtstep->setText(IdeographicSpace);
-    Edtstep->SetReadOnly(true);
-    Edtstep->setFocusPolicy(Qt::ClickFocus);
-    Maxstep = new TEdit(GroupBox3);
-    place(Maxstep, 80, 132, 57, 29);
-    Maxstep->SetFont(blackFont);
-    Maxstep->setText(QStringLiteral("0"));
-    Maxstep->setFocusPolicy(Qt::ClickFocus);
-    UDStep = new TUpDown(GroupBox3, TUpDown::Orientation::Horizontal, 100, 1000, 10, 100);
-    place(UDStep, 44, 168, 53, 21);
-    LblStep = new TLabel(GroupBox3, QT_TRANSLATE_NOOP("Kelmo", "許容歩数"));
-    place(LblStep, 28, 196, 80, 19);
-    LblStep->SetFont(bold19);
-    btnMugen = new TButton(GroupBox3, QT_TRANSLATE_NOOP("Kelmo", "無制限"));
-    place(btnMugen, 48, 224, 57, 25);
-    btnMugen->SetFont(look(Mincho, 13, false, colors::White));
-    Label8 = new TLabel(GroupBox3, QT_TRANSLATE_NOOP("Kelmo", "現在格納数"));
-    place(Label8, 24, 264, 85, 16);
-    Label8->SetFont(look(Mincho, 16, true, colors::White));
-    lblCheck = new TLabel(GroupBox3, QStringLiteral("0"));
-    place(lblCheck, 128, 264, 11, 19);
-    lblCheck->SetFont(bold19);
-    BitInit = new TBitBtn(GroupBox3, QT_TRANSLATE_NOOP("Kelmo", "やり直し"));
-    place(BitInit, 40, 296, 81, 41);
-    BitInit->SetFont(look(Gothic, 15, true, colors::Black));
-
-    GroupBox4 = new TGroupBox(GroupBox1, QT_TRANSLATE_NOOP("Kelmo", "時間盤"));
-    place(GroupBox4, 16, 608, 137, 161);
-    GroupBox4->SetColor(colors::Maroon);
-    GroupBox4->SetFont(panelFont);
-    Label5 = new TLabel(GroupBox4, QT_TRANSLATE_NOOP("Kelmo", "現在時刻"));
-    place(Label5, 36, 16, 64, 15);
-    Label5->SetFont(look(Gothic, 15, true, colors::White));
-    EdtNT = new TEdit(GroupBox4);
-    place(EdtNT, 16, 40, 105, 25);
-    EdtNT->SetFont(blackFont);
-    EdtNT->setText(IdeographicSpace);
-    EdtNT->SetReadOnly(true);
-    EdtNT->setFocusPolicy(Qt::ClickFocus);
-    Label6 = new TLabel(GroupBox4, QT_TRANSLATE_NOOP("Kelmo", "経過時間"));
-    place(Label6, 36, 76, 64, 15);
-    Label6->SetFont(look(Gothic, 15, true, colors::White));
-    EdtPT = new TEdit(GroupBox4);
-    place(EdtPT, 16, 96, 105, 28);
-    EdtPT->SetFont(blackFont);
-    EdtPT->setText(QStringLiteral(" "));
-    EdtPT->SetReadOnly(true);
-    EdtPT->setFocusPolicy(Qt::ClickFocus);
-
-    OutBtn = new TButton(GroupBox1, QT_TRANSLATE_NOOP("Kelmo", "終了"));
-    place(OutBtn, 24, 776, 121, 65);
-    OutBtn->SetFont(look(Mincho, 19, true, colors::White));
-
-    // The record button lies over the maze panel, between "歩数" and "最大".
-    BtnMem = new TButton(GroupBox1, QT_TRANSLATE_NOOP("Kelmo", "記録"));
-    place(BtnMem, 64, 336, 33, 25);
-    BtnMem->SetFont(panelFont);
+        {Button(&TKelmo::OutBtn), QT_TRANSLATE_NOOP("Kelmo", "終了"),
+            Panel, {24, 776, 121, 65}, TFont{Mincho, 19, Bold, White}},
+        // The record button lies over the maze panel, between "歩数" and "最大".
+        {Button(&TKelmo::BtnMem), QT_TRANSLATE_NOOP("Kelmo", "記録"),
+            Panel, {64, 336, 33, 25}, {}},
+    };
+    // clang-format on
+    for (const PanelRow& row : rows) {
+        TGroupBox* parent = this->*row.parent;
+        QWidget* control =
+            row.control(*this, parent, row.font.value_or(parent->Font()), row.caption);
+        control->setGeometry(row.place);
+    }
     BtnMem->raise();
 }
 
