@@ -6,13 +6,9 @@
 // own
 #include "files/game_paths.h"
 #include "options/option_values.h"
+#include "sound/sound_table.h"
 
 namespace kelmo {
-namespace {
-
-constexpr int FirstTrack = 19, LastTrack = 30; // the music tracks of the sound table
-
-} // namespace
 
 void TKelmo::RestoreChoices() {
     const int theme = Options.Get(RememberedTheme);

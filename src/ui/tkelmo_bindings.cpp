@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Every event of the window bound to its handler. Items left out here ("初期状態", "ぽんぽん",
-// "黄色いネズミ", "上書き保存") have no handler and do nothing when chosen.
+// Every event of the window bound to its handler. Menu items without a handler in their table
+// ("初期状態", "ぽんぽん", "黄色いネズミ", "上書き保存") do nothing when chosen.
 #include "ui/tkelmo.h"
 
 // own
@@ -8,6 +8,10 @@
 #include "core/virtual_keys.h"
 #include "display/theme_table.h"
 #include "sound/music_menu.h"
+#include "ui/main_menu.h"
+
+// std
+#include <span>
 
 namespace kelmo {
 
@@ -51,17 +55,11 @@ void TKelmo::BindEvents() {
     btnMugen->OnClick = [this] { btnMugenClick(); };
     BitInit->OnClick = [this] { BitInitClick(); };
 
-    const auto bind = [this](std::unique_ptr<TMenuItem>& item, void (TKelmo::*handler)()) {
-        item->OnClick = [this, handler] { (this->*handler)(); };
-    };
-    bind(GmSV, &TKelmo::GmSVClick);
-    bind(GmLD, &TKelmo::GmLDClick);
-    bind(Simei, &TKelmo::SimeiClick);
-    bind(Exit1, &TKelmo::Exit1Click);
-
-    bind(You, &TKelmo::YouClick);
-    bind(AutoChange, &TKelmo::AutoChangeClick);
-    bind(Disp, &TKelmo::DispClick);
+    const std::span<const MenuRow> menus[] = {FileMenu, ScreenMenu, EditorMenu, CharacterToolMenu};
+    for (std::span<const MenuRow> menu : menus)
+        for (const MenuRow& row : menu)
+            if (row.handler)
+                (this->*row.item)->OnClick = [this, handler = row.handler] { (this->*handler)(); };
 
     for (int themeNo = 1; themeNo <= ThemeCount; ++themeNo)
         ThemeItems[themeNo]->OnClick = [this, themeNo] { ChooseTheme(themeNo); };
@@ -69,21 +67,6 @@ void TKelmo::BindEvents() {
     for (std::size_t place = 0; place < MusicMenu.size(); ++place)
         if (const int track = MusicMenu[place].track)
             MusicItems[place]->OnClick = [this, track] { PlayMenuTrack(track); };
-
-    bind(Maze, &TKelmo::MazeClick);
-    bind(Item, &TKelmo::ItemClick);
-    bind(Man, &TKelmo::ManClick);
-    bind(Size, &TKelmo::SizeClick);
-    bind(New, &TKelmo::NewClick);
-    bind(Basho, &TKelmo::BashoClick);
-    bind(Nsave, &TKelmo::NsaveClick);
-    bind(AutoExit, &TKelmo::AutoExitClick);
-    bind(cancel, &TKelmo::cancelClick);
-
-    bind(create, &TKelmo::createClick);
-    bind(namesave, &TKelmo::namesaveClick);
-    bind(ccansel, &TKelmo::ccanselClick);
-    bind(N1, &TKelmo::N1Click);
 
     // The seventh menu binds its own items; a choice made anywhere shows in its check marks.
     Options.OnChange = [this](const char*) { OptionMenu->Refresh(); };

@@ -6,6 +6,7 @@
 #include "display/theme_table.h"
 #include "platform/look.h"
 #include "sound/music_menu.h"
+#include "ui/main_menu.h"
 
 // Qt
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 // std
 #include <functional>
 #include <optional>
+#include <span>
 
 namespace kelmo {
 namespace {
@@ -254,18 +256,15 @@ void TKelmo::BuildMenus() {
     const auto item = [](const std::unique_ptr<TMenu>& menu, const char* caption) {
         return std::make_unique<TMenuItem>(menu->Menu(), caption);
     };
+    const auto menu = [&](std::unique_ptr<TMenu>& made, const char* caption,
+                          std::span<const MenuRow> rows) {
+        made = std::make_unique<TMenu>(bar, caption);
+        for (const MenuRow& row : rows)
+            this->*row.item = item(made, row.caption);
+    };
 
-    K1 = std::make_unique<TMenu>(bar, QT_TRANSLATE_NOOP("Kelmo", "ファイル関連"));
-    GmSV = item(K1, QT_TRANSLATE_NOOP("Kelmo", "ゲームの保存"));
-    GmLD = item(K1, QT_TRANSLATE_NOOP("Kelmo", "ゲームの展開"));
-    Simei = item(K1, QT_TRANSLATE_NOOP("Kelmo", "ゲーム指名"));
-    Exit1 = item(K1, QT_TRANSLATE_NOOP("Kelmo", "終了"));
-
-    AutoLD = std::make_unique<TMenu>(bar, QT_TRANSLATE_NOOP("Kelmo", "画面"));
-    init = item(AutoLD, QT_TRANSLATE_NOOP("Kelmo", "初期状態"));
-    You = item(AutoLD, QT_TRANSLATE_NOOP("Kelmo", "キャラクタ"));
-    AutoChange = item(AutoLD, QT_TRANSLATE_NOOP("Kelmo", "サウンド"));
-    Disp = item(AutoLD, QT_TRANSLATE_NOOP("Kelmo", "スイッチ"));
+    menu(K1, QT_TRANSLATE_NOOP("Kelmo", "ファイル関連"), FileMenu);
+    menu(AutoLD, QT_TRANSLATE_NOOP("Kelmo", "画面"), ScreenMenu);
 
     Caractor = std::make_unique<TMenu>(bar, QT_TRANSLATE_NOOP("Kelmo", "キャラクタ"));
     for (int place = 1; place <= ThemeCount; ++place)
@@ -277,23 +276,8 @@ void TKelmo::BuildMenus() {
     for (std::size_t place = 0; place < MusicMenu.size(); ++place)
         MusicItems[place] = item(N2, MusicMenu[place].caption);
 
-    K6 = std::make_unique<TMenu>(bar, QT_TRANSLATE_NOOP("Kelmo", "ゲーム編集"));
-    Maze = item(K6, QT_TRANSLATE_NOOP("Kelmo", "迷路設計"));
-    Item = item(K6, QT_TRANSLATE_NOOP("Kelmo", "荷物配置"));
-    Man = item(K6, QT_TRANSLATE_NOOP("Kelmo", "人の配置"));
-    Size = item(K6, QT_TRANSLATE_NOOP("Kelmo", "サイズ変更"));
-    New = item(K6, QT_TRANSLATE_NOOP("Kelmo", "新規パターン"));
-    Basho = item(K6, QT_TRANSLATE_NOOP("Kelmo", "格納置場"));
-    Nsave = item(K6, QT_TRANSLATE_NOOP("Kelmo", "名前を指定して保存"));
-    AutoExit = item(K6, QT_TRANSLATE_NOOP("Kelmo", "終了（自動保存）"));
-    cancel = item(K6, QT_TRANSLATE_NOOP("Kelmo", "キャンセル"));
-
-    K2 = std::make_unique<TMenu>(bar, QT_TRANSLATE_NOOP("Kelmo", "キャラクタツール"));
-    create = item(K2, QT_TRANSLATE_NOOP("Kelmo", "キャラクタ作成"));
-    namesave = item(K2, QT_TRANSLATE_NOOP("Kelmo", "名前を付けて保存"));
-    overright = item(K2, QT_TRANSLATE_NOOP("Kelmo", "上書き保存"));
-    ccansel = item(K2, QT_TRANSLATE_NOOP("Kelmo", "キャンセル"));
-    N1 = item(K2, QT_TRANSLATE_NOOP("Kelmo", "サイズ変更"));
+    menu(K6, QT_TRANSLATE_NOOP("Kelmo", "ゲーム編集"), EditorMenu);
+    menu(K2, QT_TRANSLATE_NOOP("Kelmo", "キャラクタツール"), CharacterToolMenu);
 
     OptionMenu = std::make_unique<TOptionsMenu>(bar, *this, Options);
     ShowLanguageChoice();

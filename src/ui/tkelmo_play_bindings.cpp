@@ -8,6 +8,7 @@
 #include "options/option_values.h"
 #include "platform/translation.h"
 #include "sound/music_menu.h"
+#include "ui/main_menu.h"
 
 // Qt
 #include <QActionGroup>
@@ -42,8 +43,8 @@ void TKelmo::BindPlayAdditions() {
         remembered(*ThemeItems[themeNo]);
     for (std::size_t place = 0; place < MusicMenu.size(); ++place)
         if (MusicMenu[place].track != 0) remembered(*MusicItems[place]);
-    for (TMenuItem* screenCommand : {You.get(), AutoChange.get(), Disp.get()})
-        remembered(*screenCommand);
+    for (const MenuRow& row : ScreenMenu) // stepping the theme, the next tune, music on or off
+        if (row.handler) remembered(*(this->*row.item));
 
     QMenu* options = OptionMenu->Menu().Menu();
     options->addSeparator();
