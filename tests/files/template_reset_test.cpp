@@ -41,7 +41,7 @@ TEST(TemplateReset, WorksWithoutTheLauncher) {
     window.tick();
     window.answerQuestion = [](const QString&) { return true; };
     window->RefreshPlayItems();
-    TMenuItem* reset = window->OptionMenu->Item(QStringLiteral("この迷路を元に戻す"));
+    TMenuItem* reset = window->OptionMenu->Item(OptionItem::ResetMaze);
     ASSERT_TRUE(reset->Action()->isEnabled());
     reset->Click();
     EXPECT_EQ(window.folder().readText("data/M1.mzf"), shipped.bytes);
