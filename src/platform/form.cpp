@@ -22,7 +22,6 @@
 
 // std
 #include <algorithm>
-#include <cmath>
 
 namespace kelmo {
 namespace {
@@ -127,12 +126,7 @@ double TForm::Scale() const {
 double TForm::FitScale(double ceiling) const {
     const QScreen* screen = this->screen();
     if (!screen) return 1.0;
-    QSize available = screen->availableGeometry().size();
-    // At a fractional desktop scale the frame comes in whole pixels of the desktop's units and
-    // may be up to a pixel larger each way than it says.
-    const double ratio = devicePixelRatioF();
-    if (std::abs(ratio - std::round(ratio)) > 1e-3) available -= QSize(1, 1);
-    return fitScale(parts(), available, ceiling);
+    return fitScale(parts(), screen->availableGeometry().size(), ceiling);
 }
 
 void TForm::ShowAtScale(double scale) {
