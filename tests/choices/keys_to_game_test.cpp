@@ -5,6 +5,7 @@
 
 // own
 #include "game_window.h"
+#include "three_mazes.h"
 #include "options/option_values.h"
 #include "view/scaled_view.h"
 
@@ -19,24 +20,6 @@
 
 namespace kelmo::testing {
 namespace {
-
-// The box at (2, 2) and the storage place at (4, 2) stay apart in every sequence below.
-const std::vector<std::string> Room = {
-    "#######", //
-    "#     #", //
-    "# $ . #", //
-    "#  @  #", //
-    "#######", //
-};
-
-// Three mazes alike, maze 2 in play.
-GameWindow threeMazes() {
-    return GameWindow([](PlayFolder& folder) {
-        folder.writeSettings(3, 2);
-        for (int n = 1; n <= 3; ++n)
-            folder.writeMaze(n, Room, 100);
-    });
-}
 
 std::string mazeFiles(GameWindow& window) {
     std::string files;
@@ -69,7 +52,7 @@ TEST(KeysToTheGame, TheBoardHasTheKeysFromTheStart) {
     window.key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window.game().StepCount, 3);
     window->BtnMem->click();
-    std::vector<std::int32_t> stored = mazeRecord(Room, 100, 2);
+    std::vector<std::int32_t> stored = mazeRecord(ThreeMazesRoom, 100, 2);
     const int height = 5, cells = 5;
     stored[cells + 3 * height + 3] = Floor;
     stored[cells + 5 * height + 2] = Man;
@@ -124,9 +107,10 @@ TEST(KeysToTheGame, ANumberBoxStillTypesThroughTheWindowsKeys) {
     for (const auto& keystroke : keystrokes) {
         SCOPED_TRACE(keystroke.limit);
         // A limit no keystroke gives: the file shows whether the keystroke wrote it.
-        window.folder().writeMaze(2, Room, 999);
+        window.folder().writeMaze(2, ThreeMazesRoom, 999);
         window.key(keystroke.key);
-        EXPECT_EQ(window.folder().readNumbers("data/M2.mzf"), mazeRecord(Room, keystroke.limit, 2));
+        EXPECT_EQ(window.folder().readNumbers("data/M2.mzf"),
+                  mazeRecord(ThreeMazesRoom, keystroke.limit, 2));
     }
     EXPECT_EQ(window->Maxstep->Text(), QStringLiteral("250"));
     EXPECT_TRUE(window->Maxstep->hasFocus());
@@ -176,7 +160,7 @@ const std::vector<BoxKey> BoxKeys = {
      }},
     {"CtrlO", Qt::Key_O, Qt::ControlModifier,
      [](GameWindow& w) {
-         w.folder().writeText("data/mine.mzf", numberLines(mazeRecord(Room, 7, 2)));
+         w.folder().writeText("data/mine.mzf", numberLines(mazeRecord(ThreeMazesRoom, 7, 2)));
          w.dialogAnswers.push_back(w.folder().file("data/mine.mzf"));
      },
      [](GameWindow& w) {

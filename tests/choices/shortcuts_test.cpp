@@ -3,6 +3,7 @@
 
 // own
 #include "game_window.h"
+#include "three_mazes.h"
 
 // Qt
 #include <QKeySequence>
@@ -12,22 +13,6 @@
 
 namespace kelmo::testing {
 namespace {
-
-const std::vector<std::string> Room = {
-    "#######", //
-    "#     #", //
-    "# $ . #", //
-    "#  @  #", //
-    "#######", //
-};
-
-GameWindow threeMazes() {
-    return GameWindow([](PlayFolder& folder) {
-        folder.writeSettings(3, 2);
-        for (int n = 1; n <= 3; ++n)
-            folder.writeMaze(n, Room, 100);
-    });
-}
 
 // The menu item that shows a shortcut: an item of "オプション" or a file command.
 class ShownBeside {
@@ -127,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         Shortcut{"CtrlO", Qt::Key_O, Qt::ControlModifier, &TKelmo::GmLD,
                  [](GameWindow& w) {
-                     w.folder().writeText("data/G2.mzf", numberLines(mazeRecord(Room, 7, 2)));
+                     w.folder().writeText("data/G2.mzf",
+                                          numberLines(mazeRecord(ThreeMazesRoom, 7, 2)));
                      w.dialogAnswers.push_back(w.folder().file("data/G2.mzf"));
                  },
                  [](GameWindow& w) {
