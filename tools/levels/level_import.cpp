@@ -28,17 +28,6 @@ std::string settingsFile(const std::string& folder) {
     return folder + "/data/S.txt";
 }
 
-// Why a level cannot be imported: not a playable maze, or nothing to store, or too few places.
-std::string importProblem(const TextLevel& level) {
-    if (std::string problem = levelProblem(level); !problem.empty()) return problem;
-    const auto [boxes, places] = levelContents(level);
-    if (boxes == 0) return "it has no boxes";
-    if (places < boxes)
-        return "it has " + std::to_string(places) + " storage places for " + std::to_string(boxes) +
-               " boxes";
-    return {};
-}
-
 std::ifstream openLevels(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path);
@@ -160,6 +149,10 @@ ImportResult importLevels(const std::string& levelFile, const ImportOptions& opt
             continue;
         }
         const int number = result.firstNumber + result.imported;
+        if (level->tabLine != 0) {
+            bar.clear();
+            err << "note: " << name << ": " << tabNote(*level) << "\n";
+        }
         bar.update(result.imported, name);
         GameState maze;
         levelToMaze(*level, maze);

@@ -6,16 +6,13 @@
 
 // own
 #include "core/game_state.h"
+#include "level_maze.h" // BoardColumns, BoardRows: the board the game shows at once
 
 // std
 #include <string>
 #include <vector>
 
 namespace kelmo {
-
-// The board the game shows at once: 22 columns and 17 rows of tiles.
-inline constexpr int BoardColumns = 22;
-inline constexpr int BoardRows = 17;
 
 struct ShippedMaze {
     int number = 0;       // its maze number, from 1 in the order of the sources

@@ -12,9 +12,17 @@
 
 namespace kelmo {
 
-// Why the level cannot become a playable maze file (larger than the grid holds, not exactly one
-// man, the man can walk off the maze), or an empty text when it can.
+// The cells of play the board shows beside the side panel: an imported level must fit in them.
+inline constexpr int BoardColumns = 22, BoardRows = 17;
+
+// Why the level cannot become a playable maze file (a character outside the notation, larger
+// than the grid holds, not exactly one man, the man can walk off the maze), or an empty text when
+// it can.
 std::string levelProblem(const TextLevel& level);
+
+// Why the level cannot be imported: levelProblem, or larger than the board, or no box, or fewer
+// storage places than boxes.
+std::string importProblem(const TextLevel& level);
 
 // Sets GridWidth, GridHeight, the used area of MazeGrid and BoxCount (the boxes on floor, as the
 // game counts them). Cells right of a short row are floor.

@@ -49,6 +49,7 @@ bool manReachesEdge(const TextLevel& level, int width, int height, int manX, int
 } // namespace
 
 std::string levelProblem(const TextLevel& level) {
+    if (std::string stray = strayProblem(level); !stray.empty()) return stray;
     const int width = widthOf(level);
     const int height = static_cast<int>(level.rows.size());
     const int most = CellGrid::MaxUsedSize;
@@ -64,6 +65,21 @@ std::string levelProblem(const TextLevel& level) {
                ", a maze needs exactly one";
     if (manReachesEdge(level, width, height, manX, manY))
         return "it is not enclosed by walls: the man can walk off it";
+    return {};
+}
+
+std::string importProblem(const TextLevel& level) {
+    if (std::string problem = levelProblem(level); !problem.empty()) return problem;
+    const int width = widthOf(level), height = static_cast<int>(level.rows.size());
+    if (width > BoardColumns || height > BoardRows)
+        return "it is " + std::to_string(width) + " × " + std::to_string(height) +
+               ", larger than the board's " + std::to_string(BoardColumns) + " × " +
+               std::to_string(BoardRows);
+    const auto [boxes, places] = levelContents(level);
+    if (boxes == 0) return "it has no boxes";
+    if (places < boxes)
+        return "it has " + std::to_string(places) + " storage places for " + std::to_string(boxes) +
+               " boxes";
     return {};
 }
 

@@ -17,8 +17,8 @@ namespace {
 
 constexpr std::string_view TitleTag = "title:";
 constexpr std::string_view SolutionTag = "solution:";
-// Files written elsewhere may draw floor as '-' or '_' beside the space.
-constexpr std::string_view OtherFloorCharacters = "-_";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t ForeignTextShown = 60; // characters of a foreign line a message quotes
 
 std::string trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -27,15 +27,8 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-// A row of a maze: notation characters only, and at least one that is not floor.
-bool isRow(std::string_view line) {
-    bool piece = false;
-    for (char c : line) {
-        const auto code = cellCodeOf(c);
-        if (!code && OtherFloorCharacters.find(c) == std::string_view::npos) return false;
-        piece = piece || (code && *code != CellCode::Floor);
-    }
-    return piece;
+std::optional<LevelRowLine> rowsOf(std::string_view line) {
+    return readRowLine(line, LevelReader::MaxLine);
 }
 
 // The rest of a line that starts with `tag` in any letter case.
@@ -54,22 +47,13 @@ bool isMoves(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), isMoveLetter);
 }
 
-std::string rowOf(std::string_view line) {
-    std::string row(line);
-    const char floor = cellCharacter(CellCode::Floor);
-    for (char& c : row)
-        if (OtherFloorCharacters.find(c) != std::string_view::npos) c = floor;
-    row.erase(row.find_last_not_of(floor) + 1);
-    return row;
-}
-
 } // namespace
 
 LevelReader::LevelReader(std::istream& in) : in_(in) {
     // Whether the file's first "Title:" line comes before its first level.
     const auto start = in_.tellg();
     for (std::string line; readLine(line);) {
-        if (isRow(line)) break;
+        if (rowsOf(line)) break;
         if (titleOf(line)) {
             titlesLead_ = true;
             break;
@@ -86,23 +70,29 @@ bool LevelReader::readLine(std::string& line) {
     if (!ok) return false;
     std::streambuf* buffer = in_.rdbuf();
     bool any = false;
-    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+    constexpr int End = std::char_traits<char>::eof();
+    for (int c = buffer->sbumpc(); c != End; c = buffer->sbumpc()) {
         any = true;
         if (c == '\n') break;
+        if (c == '\r') {
+            if (buffer->sgetc() == '\n') buffer->sbumpc();
+            break;
+        }
         if (line.size() < MaxLine) line.push_back(static_cast<char>(c));
     }
     if (!any) {
         in_.setstate(std::ios::eofbit);
         return false;
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    ++lineNumber_;
+    if (++lineNumber_ == 1 &&
+        std::string_view(line).substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        line.erase(0, ByteOrderMark.size());
     return true;
 }
 
 std::optional<TextLevel> LevelReader::next() {
     for (std::string line; readLine(line);) {
-        if (isRow(line)) {
+        if (auto rowLine = rowsOf(line)) {
             std::optional<TextLevel> done;
             if (!inLevel_) {
                 done = std::move(current_);
@@ -113,12 +103,20 @@ std::optional<TextLevel> LevelReader::next() {
                 inLevel_ = true;
                 trailTitleTaken_ = false;
             }
-            current_->rows.push_back(rowOf(line));
+            TextLevel& level = *current_;
+            if (rowLine->hadTab && level.tabLine == 0) level.tabLine = lineNumber_;
+            if (rowLine->stray && level.strayLine == 0) {
+                level.strayLine = lineNumber_;
+                level.stray = *rowLine->stray;
+            }
+            for (std::string& row : rowLine->rows)
+                level.rows.push_back(std::move(row));
             inSolution_ = false;
             if (done) return done;
             continue;
         }
         inLevel_ = false;
+        noteForeign(line);
         if (const auto moves = taggedText(line, SolutionTag); moves && current_) {
             inSolution_ = current_->solution.empty() && (moves->empty() || isMoves(*moves));
             if (inSolution_) current_->solution = *moves;
@@ -144,13 +142,33 @@ std::optional<TextLevel> LevelReader::next() {
     return std::exchange(current_, std::nullopt);
 }
 
-std::vector<TextLevel> parseLevels(std::string_view text) {
+void LevelReader::noteForeign(const std::string& line) {
+    if (foreign_.line != 0 || trimmed(line).empty()) return;
+    foreign_.line = lineNumber_;
+    foreign_.text = trimmed(line);
+    if (foreign_.text.size() > ForeignTextShown) {
+        std::size_t cut = ForeignTextShown;
+        while (cut > 0 && (static_cast<unsigned char>(foreign_.text[cut]) & 0xC0) == 0x80)
+            --cut;
+        foreign_.text = foreign_.text.substr(0, cut) + "…";
+    }
+}
+
+std::vector<TextLevel> parseLevels(std::string_view text, ForeignLine* foreign) {
     std::istringstream in{std::string(text)};
     LevelReader reader(in);
     std::vector<TextLevel> levels;
     while (auto level = reader.next())
         levels.push_back(std::move(*level));
+    if (foreign) *foreign = reader.firstForeignLine();
     return levels;
+}
+
+std::string strayProblem(const TextLevel& level) {
+    if (level.strayLine == 0) return {};
+    return "line " + std::to_string(level.strayLine) + ", column " +
+           std::to_string(level.stray.column) + ": \"" + level.stray.character +
+           "\" is not a maze character";
 }
 
 std::string formatLevel(const TextLevel& level) {
@@ -160,6 +178,11 @@ std::string formatLevel(const TextLevel& level) {
         text += row + "\n";
     if (!level.solution.empty()) text += "Solution: " + level.solution + "\n";
     return text;
+}
+
+std::string tabNote(const TextLevel& level) {
+    return "the tabs of line " + std::to_string(level.tabLine) +
+           " were read as floor up to the next column of eight";
 }
 
 } // namespace kelmo
