@@ -180,6 +180,12 @@ std::string formatLevel(const TextLevel& level) {
     return text;
 }
 
+std::string levelName(std::size_t index, const TextLevel& level) {
+    std::string name = "level " + std::to_string(index);
+    if (!level.title.empty()) name += " \"" + level.title + "\"";
+    return name + " (line " + std::to_string(level.line) + ")";
+}
+
 std::string tabNote(const TextLevel& level) {
     return "the tabs of line " + std::to_string(level.tabLine) +
            " were read as floor up to the next column of eight";

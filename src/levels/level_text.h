@@ -46,6 +46,9 @@ std::vector<TextLevel> parseLevels(std::string_view text, ForeignLine* foreign =
 // character"), or an empty text.
 std::string strayProblem(const TextLevel& level);
 
+// How messages name a level: its place in the file, its title, its first line.
+std::string levelName(std::size_t index, const TextLevel& level);
+
 // What a level's tabs were read as, for the note an import gives about them.
 std::string tabNote(const TextLevel& level);
 

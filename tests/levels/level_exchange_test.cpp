@@ -7,6 +7,7 @@
 #include "level_export.h"
 #include "level_import.h"
 #include "level_text.h"
+#include "maze_titles.h"
 #include "step_limit.h"
 
 // std
@@ -14,9 +15,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace kelmo {
 namespace {
@@ -75,11 +78,22 @@ protected:
 
     std::string data(const std::string& name) const { return (folder_ / "data" / name).string(); }
 
-    ImportResult import(std::ostream& err) {
-        ImportOptions options;
+    ImportResult import(std::ostream& err, ImportOptions options = {}) {
         options.folder = folder_.string();
         std::ostringstream out;
         return importLevels((folder_ / "levels.txt").string(), options, out, err);
+    }
+
+    // The data folder's files and their bytes.
+    std::map<std::string, std::string> dataFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder_ / "data")) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            files[entry.path().filename().string()] = bytes.str();
+        }
+        return files;
     }
 
     fs::path folder_;
@@ -115,6 +129,103 @@ TEST_F(LevelExchange, ImportNumbersPlayableLevelsAfterTheLastMaze) {
         EXPECT_EQ(maze.StepLimit, stepLimitFor(e.steps)) << e.number;
     }
     EXPECT_FALSE(fs::exists(data("M6.mzf")));
+}
+
+TEST_F(LevelExchange, ImportKeepsTitlesAndWhereTheMazesCameFrom) {
+    std::ostringstream err;
+    ImportOptions options;
+    options.date = "2026-12-17 20:30";
+    import(err, options);
+    options.date = "2026-12-18 09:05";
+    options.source = "";
+    std::ostringstream out;
+    importLevelText("Title: Pasted\n####\n#@$.#\n#####\n", "the clipboard",
+                    {folder_.string(), 10.0, "", "2026-12-18 09:05", nullptr, nullptr}, out, err);
+
+    EXPECT_EQ(dataFiles()["titles.tsv"], "3\tlevels.txt\t2026-12-17 20:30\tCorridor\r\n"
+                                         "4\tlevels.txt\t2026-12-17 20:30\tDashed floors\r\n"
+                                         "5\tlevels.txt\t2026-12-17 20:30\tStored already\r\n"
+                                         "6\t\t2026-12-18 09:05\tPasted\r\n");
+    GameState paths;
+    paths.StartDir = folder_.string();
+    EXPECT_EQ(MazeTitle(paths, 4), "Dashed floors");
+    EXPECT_EQ(MazeTitle(paths, 1), "") << "a maze from before has no title";
+
+    const std::vector<MazeGroup> groups = MazeTitles::read(data("")).groups(6);
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0].numbers, (std::vector<int>{1, 2}));
+    EXPECT_EQ(groups[1].source, "levels.txt");
+    EXPECT_EQ(groups[1].numbers, (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(groups[2].date, "2026-12-18 09:05");
+    EXPECT_EQ(groups[2].numbers, (std::vector<int>{6}));
+}
+
+TEST(MazeTitlesFile, ADamagedIndexCostsOnlyItsBadLines) {
+    char name[] = "/tmp/kelmo-titles-XXXXXX";
+    ASSERT_NE(::mkdtemp(name), nullptr);
+    const std::string folder = name;
+    std::ofstream(folder + "/titles.tsv", std::ios::binary)
+        << "1\ttier\t\tFirst\r\n"
+        << "two\ttier\t\tNot a number\n"
+        << "3\tonly three fields\n"
+        << "1001\ttier\t\tBeyond the selector\n"
+        << "4\ttier\t\t" << std::string(500, 'x') << "\n"
+        << "5\tfile.txt\t2026-01-01 00:00\tLast";
+    const MazeTitles titles = MazeTitles::read(folder);
+    EXPECT_EQ(titles.entries().size(), 3u);
+    ASSERT_NE(titles.find(1), nullptr);
+    EXPECT_EQ(titles.find(1)->title, "First");
+    ASSERT_NE(titles.find(4), nullptr);
+    EXPECT_EQ(titles.find(4)->title.size(), MazeTitles::LongestText);
+    ASSERT_NE(titles.find(5), nullptr);
+    EXPECT_EQ(titles.find(5)->title, "Last");
+    EXPECT_EQ(MazeTitles::read(folder + "/missing").entries().size(), 0u);
+    fs::remove_all(folder);
+}
+
+// Cancels the import when it reaches its second playable level.
+class CancelAtSecondLevel : public ImportProgress {
+public:
+    std::atomic<bool> cancel{false};
+    void solving(int done, const std::string&) override {
+        if (done == 1) cancel = true;
+    }
+};
+
+TEST_F(LevelExchange, ACancelledImportLeavesTheFolderAsItWas) {
+    std::ostringstream err;
+    ImportOptions first;
+    first.date = "2026-12-17 20:30";
+    import(err, first); // the folder now has titles that must stay as they are
+    GameState settings;
+    readSettingsRecord(data("S.txt"), settings);
+    settings.MazeCount = 2; // and the import's mazes are gone but for their titles
+    writeSettingsRecord(data("S.txt"), settings);
+    for (const char* name : {"M3.mzf", "M4.mzf", "M5.mzf"})
+        fs::remove(data(name));
+    const auto before = dataFiles();
+
+    CancelAtSecondLevel progress;
+    ImportOptions options;
+    options.progress = &progress;
+    options.cancel = &progress.cancel;
+    EXPECT_THROW(import(err, options), ImportCancelled);
+    EXPECT_EQ(dataFiles(), before);
+}
+
+TEST_F(LevelExchange, TextWithoutALevelNamesItsFirstOtherLine) {
+    std::ostringstream out, err;
+    ImportOptions options;
+    options.folder = folder_.string();
+    const auto before = dataFiles();
+    try {
+        importLevelText("\nsee this one:\n@ me\n", "the clipboard", options, out, err);
+        ADD_FAILURE() << "a text without a level is refused";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "the clipboard holds no level: line 2 is not level notation (see "
+                               "this one:)");
+    }
+    EXPECT_EQ(dataFiles(), before);
 }
 
 TEST_F(LevelExchange, ExportGivesBackTheImportedLevels) {
@@ -173,6 +284,11 @@ TEST_F(LevelExchange, AFailedImportLeavesTheFolderAsItWas) {
     fs::create_directory(data("M4.mzf"));
     expectUntouched("M4.mzf");
     fs::remove(data("M4.mzf"));
+
+    // The title index cannot be written (a folder stands in its place): the maze files go again.
+    fs::create_directory(data("titles.tsv"));
+    expectUntouched("titles.tsv");
+    fs::remove(data("titles.tsv"));
 
     // A read-only settings file is seen before anything is written.
     if (::geteuid() != 0) {

@@ -43,10 +43,6 @@ std::string readWholeFile(const std::string& path) {
     return text.str();
 }
 
-std::string mazeFilePath(const std::string& folder, int number) {
-    return folder + "/data/M" + std::to_string(number) + ".mzf";
-}
-
 std::vector<NamedMaze> loadMazes(const std::string& argument, const std::string& folder) {
     std::vector<NamedMaze> mazes;
     const bool isNumber = !argument.empty() && argument.size() < 10 &&
@@ -65,12 +61,6 @@ std::vector<NamedMaze> loadMazes(const std::string& argument, const std::string&
         return mazes;
     }
     return loadLevelFile(argument);
-}
-
-std::string levelName(std::size_t index, const TextLevel& level) {
-    std::string name = "level " + std::to_string(index);
-    if (!level.title.empty()) name += " \"" + level.title + "\"";
-    return name + " (line " + std::to_string(level.line) + ")";
 }
 
 std::vector<NamedMaze> loadLevelFile(const std::string& path) {

@@ -6,6 +6,7 @@
 // own
 #include "core/game_state.h"
 #include "core/maze_range.h"
+#include "level_import.h"
 #include "level_text.h"
 
 // std
@@ -23,12 +24,6 @@ struct NamedMaze {
 
 // Reads the whole file; throws std::runtime_error when it cannot.
 std::string readWholeFile(const std::string& path);
-
-// The path of maze file `number` in the data folder of `folder`.
-std::string mazeFilePath(const std::string& folder, int number);
-
-// How messages name a level: its place in the file, its title, its first line.
-std::string levelName(std::size_t index, const TextLevel& level);
 
 // Every level of a text file, with the reason each unplayable one cannot be a maze.
 std::vector<NamedMaze> loadLevelFile(const std::string& path);

@@ -5,6 +5,7 @@
 #include "level_export.h"
 #include "level_import.h"
 #include "level_source.h"
+#include "progress_bar.h"
 #include "solve_command.h"
 
 // std
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,27 @@ constexpr const char* Usage =
     "       kelmo-levels solve FILE|N [--folder DIR] [--seconds S]\n"
     "DIR is the play folder (default: the current folder); mazes live in DIR/data.\n"
     "S bounds the solver per level (default 10 for import, 60 for solve).\n";
+
+// The import's progress as a bar on standard error, when it is a terminal.
+class TerminalProgress : public kelmo::ImportProgress {
+public:
+    void started(int playable) override {
+        bar_ =
+            std::make_unique<kelmo::ProgressBar>(std::cerr, playable, ::isatty(STDERR_FILENO) != 0);
+    }
+    void solving(int done, const std::string& name) override {
+        if (bar_) bar_->update(done, name);
+    }
+    void tick() override {
+        if (bar_) bar_->tick();
+    }
+    void pause() override {
+        if (bar_) bar_->clear();
+    }
+
+private:
+    std::unique_ptr<kelmo::ProgressBar> bar_;
+};
 
 struct Arguments {
     std::string command;
@@ -57,10 +80,11 @@ int run(const Arguments& a) {
     if (a.command == "import") {
         kelmo::ImportOptions options;
         options.folder = a.folder;
-        options.showProgress = ::isatty(STDERR_FILENO) != 0;
         if (a.seconds > 0) options.secondsPerLevel = a.seconds;
         int status = 0;
         for (const std::string& file : a.operands) {
+            TerminalProgress progress;
+            options.progress = &progress;
             const auto result = kelmo::importLevels(file, options, std::cout, std::cerr);
             std::cout << file << ": " << result.imported << " imported, " << result.skipped
                       << " skipped\n";

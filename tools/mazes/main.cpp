@@ -6,6 +6,7 @@
 // fast; kelmo-maze-report does the searching.
 // own
 #include "files/record_files.h"
+#include "maze_titles.h"
 #include "shipped_mazes.h"
 #include "core/solution_replay.h"
 #include "step_limit.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
 
         std::printf("%-4s %-10s %-7s %5s %6s %6s %5s  %s\n", "maze", "tier", "size", "boxes",
                     "steps", "pushes", "limit", "title");
+        kelmo::MazeTitles titles;
         for (const kelmo::ShippedMaze& m : mazes) {
             const std::string problem = kelmo::shippedMazeProblem(m);
             check(problem.empty(), m.name, problem);
@@ -61,10 +63,12 @@ int main(int argc, char** argv) {
             s.StepLimit = kelmo::stepLimitFor(replay.steps);
             s.MazeNo = m.number;
             kelmo::writeMazeRecord(dataDir + "/M" + std::to_string(s.MazeNo) + ".mzf", s);
+            titles.set(m.number, kelmo::MazeOrigin{m.tier, "", m.title});
             std::printf("%-4d %-10s %2d × %-2d %5d %6d %6d %5d  %s\n", m.number, m.tier.c_str(),
                         s.GridWidth, s.GridHeight, m.boxes, replay.steps, replay.pushes,
                         s.StepLimit, m.title.c_str());
         }
+        titles.write(dataDir); // the chooser groups the mazes by tier and shows their titles
         kelmo::GameState settings;
         settings.MazeCount = static_cast<int>(mazes.size());
         settings.MazeNo = 1;
