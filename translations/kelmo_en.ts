@@ -499,5 +499,27 @@ A key or a click ends it</translation>
         <source>プレイ フォルダではありません: %1 (data、Bmp、音源 のどれもありません。kelmo-launcher で始めてください)</source>
         <translation>Not a play folder: %1 (it has none of data, Bmp, 音源; start the game with kelmo-launcher)</translation>
     </message>
+    <message>
+        <source>その他の迷路</source>
+        <translation>Other mazes</translation>
+    </message>
+    <message>
+        <source>貼り付け %1</source>
+        <translation>Pasted %1</translation>
+    </message>
+    <message>
+        <source>すべての迷路（%1）</source>
+        <translation>All mazes (%1)</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2
+%3×%4・箱 %5・上限 %6</source>
+        <translation>%1  %2
+%3×%4 · %5 boxes · limit %6</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 </TS>

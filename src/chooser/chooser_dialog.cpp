@@ -14,30 +14,61 @@
 
 namespace kelmo {
 
-// Hides the rows of solved mazes while "未解決のみ" is ticked; rows not read yet stay until they
-// are.
-class ChooserDialog::UnsolvedFilter : public QSortFilterProxyModel {
+// Shows the mazes of the chosen group, and hides the rows of solved mazes while "未解決のみ" is
+// ticked; rows not read yet stay until they are.
+class ChooserDialog::MazeFilter : public QSortFilterProxyModel {
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
     void setUnsolvedOnly(bool on) {
         unsolvedOnly_ = on;
         invalidateFilter();
     }
+    void setRange(int from, int to) {
+        from_ = from;
+        to_ = to;
+        invalidateFilter();
+    }
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const int number = row + 1;
+        if (to_ > 0 && (number < from_ || number > to_)) return false;
         if (!unsolvedOnly_) return true;
         return !sourceModel()->index(row, 0, parent).data(MazeListModel::SolvedRole).toBool();
     }
 
 private:
     bool unsolvedOnly_ = false;
+    int from_ = 0, to_ = 0; // 0, 0: every maze
 };
 
+namespace {
+
+// How the group box names a group: its tier or file and its date, or the paste it came from.
+QString groupCaption(const MazeGroup& group) {
+    const QString range =
+        group.numbers.size() == 1
+            ? QString::number(group.numbers.front())
+            : QStringLiteral("%1–%2").arg(group.numbers.front()).arg(group.numbers.back());
+    QString name;
+    if (group.source.empty() && group.date.empty())
+        name = Translated(QT_TRANSLATE_NOOP("Kelmo", "その他の迷路"));
+    else if (group.source.empty())
+        name = Translated(QT_TRANSLATE_NOOP("Kelmo", "貼り付け %1"))
+                   .arg(QString::fromStdString(group.date));
+    else
+        name = QString::fromStdString(group.date.empty() ? group.source
+                                                         : group.source + " " + group.date);
+    return Translated(QT_TRANSLATE_NOOP("Kelmo", "%1（%2）")).arg(name, range);
+}
+
+} // namespace
+
 ChooserDialog::ChooserDialog(MazeCatalogue& catalogue, QWidget* parent)
-    : QDialog(parent), model_(catalogue, this), filter_(new UnsolvedFilter(this)),
+    : QDialog(parent), model_(catalogue, this), filter_(new MazeFilter(this)),
       list_(new QListView(this)),
       unsolvedOnly_(new QCheckBox(Translated(QT_TRANSLATE_NOOP("Kelmo", "未解決のみ")), this)),
+      group_(new QComboBox(this)),
       countNote_(new QLabel(
           Translated(QT_TRANSLATE_NOOP("Kelmo", "迷路 %1 まで表示")).arg(MostMazes), this)),
       choose_(new QPushButton(Translated(QT_TRANSLATE_NOOP("Kelmo", "選ぶ")), this)),
@@ -75,7 +106,10 @@ ChooserDialog::ChooserDialog(MazeCatalogue& catalogue, QWidget* parent)
     buttons->addWidget(replay_);
     buttons->addWidget(choose_);
     buttons->addWidget(close_);
+    group_->setObjectName(QStringLiteral("MazeGroups"));
+    group_->setFocusPolicy(Qt::ClickFocus); // the keys stay with the list
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group_);
     layout->addWidget(list_);
     layout->addLayout(buttons);
 
@@ -88,6 +122,13 @@ ChooserDialog::ChooserDialog(MazeCatalogue& catalogue, QWidget* parent)
         filter_->setUnsolvedOnly(on);
         select(kept);
     });
+    connect(group_, &QComboBox::activated, this, [this](int index) {
+        const bool every = index <= 0 || index > int(groups_.size());
+        if (every)
+            showGroup(0, 0);
+        else
+            showGroup(groups_[index - 1].numbers.front(), groups_[index - 1].numbers.back());
+    });
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { updateButtons(); });
     connect(&model_, &QAbstractItemModel::dataChanged, this, [this] { updateButtons(); });
@@ -97,12 +138,35 @@ void ChooserDialog::open(const GameState& paths, int count, const ProgressBook& 
                          const CellPictures& pictures, int current) {
     model_.reset(paths, std::clamp(count, 0, MostMazes), book, theme, pictures);
     countNote_->setVisible(count > MostMazes);
+    fillGroups(std::clamp(count, 0, MostMazes));
     select(current);
     updateButtons();
     show();
     raise();
     activateWindow();
     list_->setFocus();
+}
+
+void ChooserDialog::fillGroups(int count) {
+    groups_ = model_.titles().groups(count);
+    group_->clear();
+    group_->addItem(Translated(QT_TRANSLATE_NOOP("Kelmo", "すべての迷路（%1）")).arg(count));
+    for (const MazeGroup& group : groups_)
+        group_->addItem(groupCaption(group));
+    group_->setVisible(groups_.size() > 1);
+    filter_->setRange(0, 0);
+}
+
+void ChooserDialog::showGroup(int from, int to) {
+    const int kept = selectedNumber();
+    filter_->setRange(from, to);
+    if (to == 0) {
+        group_->setCurrentIndex(0);
+    } else {
+        for (std::size_t i = 0; i < groups_.size(); ++i)
+            if (groups_[i].numbers.front() == from) group_->setCurrentIndex(int(i) + 1);
+    }
+    select(kept);
 }
 
 int ChooserDialog::selectedNumber() const {

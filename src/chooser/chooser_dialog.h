@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The maze chooser "迷路一覧": every maze as a thumbnail with its number, size, boxes, limit and
-// the player's best. Arrow keys, Page Up/Down, Home and End move through it; Enter or a double
-// click chooses; "未解決のみ" hides the solved mazes; "最善手順を再生" replays the best solution of
-// a solved maze. The window stays above the game and keeps it from input while open.
+// The maze chooser "迷路一覧": every maze as a thumbnail with its number, title, size, boxes,
+// limit and the player's best. Arrow keys, Page Up/Down, Home and End move through it; Enter or a
+// double click chooses; the group box shows the mazes of one shipped tier, imported file or paste;
+// "未解決のみ" hides the solved mazes; "最善手順を再生" replays the best solution of a solved
+// maze. The window stays above the game and keeps it from input while open.
 
 // own
 #include "chooser/maze_list_model.h"
 
 // Qt
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QListView>
@@ -38,6 +40,11 @@ public:
 
     QListView* list() const { return list_; }
     QCheckBox* unsolvedOnly() const { return unsolvedOnly_; }
+    QComboBox* groupBox() const { return group_; }
+    // Shows only the mazes from..to, or every maze for 0, 0.
+    void showGroup(int from, int to);
+    // The groups the group box offers, after "every maze", in its order.
+    const std::vector<MazeGroup>& groups() const { return groups_; }
     QLabel* countNote() const { return countNote_; }
     QPushButton* chooseButton() const { return choose_; }
     QPushButton* replayButton() const { return replay_; }
@@ -47,15 +54,18 @@ public:
     int selectedNumber() const;
 
 private:
-    class UnsolvedFilter;
+    class MazeFilter;
+    void fillGroups(int count);
     void select(int number);
     void updateButtons();
     void finish(const std::function<void(int)>& then);
 
     MazeListModel model_;
-    UnsolvedFilter* filter_;
+    MazeFilter* filter_;
+    std::vector<MazeGroup> groups_;
     QListView* list_;
     QCheckBox* unsolvedOnly_;
+    QComboBox* group_;
     QLabel* countNote_;
     QPushButton* choose_;
     QPushButton* replay_;

@@ -2,6 +2,7 @@
 #include "chooser/maze_list_model.h"
 
 // own
+#include "files/game_paths.h"
 #include "platform/look.h"
 #include "platform/translation.h"
 
@@ -19,6 +20,7 @@ void MazeListModel::reset(const GameState& paths, int count, const ProgressBook&
                           const CellPictures& pictures) {
     beginResetModel();
     rows_.assign(static_cast<std::size_t>(std::max(count, 0)), std::nullopt);
+    titles_ = MazeTitles::read(Dir(paths, DataFolder));
     book_ = &book;
     theme_ = theme;
     pictures_ = pictures;
@@ -47,12 +49,20 @@ QString MazeListModel::caption(int row) const {
     if (!maze->readable)
         return number + QStringLiteral("\n") +
                TranslatedMessage(QString::fromStdString(maze->problem));
-    QString text = Translated(QT_TRANSLATE_NOOP("Kelmo", "%1　%2×%3\n箱 %4・上限 %5"))
-                       .arg(number)
-                       .arg(maze->width)
-                       .arg(maze->height)
-                       .arg(maze->boxes)
-                       .arg(maze->limit);
+    const MazeOrigin* origin = titles_.find(row + 1);
+    QString text = origin && !origin->title.empty()
+                       ? Translated(QT_TRANSLATE_NOOP("Kelmo", "%1　%2\n%3×%4・箱 %5・上限 %6"))
+                             .arg(number, QString::fromStdString(origin->title))
+                             .arg(maze->width)
+                             .arg(maze->height)
+                             .arg(maze->boxes)
+                             .arg(maze->limit)
+                       : Translated(QT_TRANSLATE_NOOP("Kelmo", "%1　%2×%3\n箱 %4・上限 %5"))
+                             .arg(number)
+                             .arg(maze->width)
+                             .arg(maze->height)
+                             .arg(maze->boxes)
+                             .arg(maze->limit);
     const MazeProgress* p = progress(row);
     if (p && p->solved)
         return text + QStringLiteral("\n✔ ") +
@@ -68,6 +78,11 @@ QVariant MazeListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return caption(row);
+    case Qt::ToolTipRole: {
+        // A long title is cut on its card; the tip shows it whole.
+        const MazeOrigin* origin = titles_.find(row + 1);
+        return origin ? QString::fromStdString(origin->title) : QString();
+    }
     case Qt::DecorationRole: {
         const MazeSummary* maze = summary(row);
         if (!maze || !maze->readable) return placeholder_;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The chooser's list: one row per maze 1 .. MazeCount, with its thumbnail, its figures and the
-// player's best. Rows fill in as the catalogue reads the files; thumbnails are asked for only when
-// the view paints a row, so a long list costs nothing until it is scrolled.
+// The chooser's list: one row per maze 1 .. MazeCount, with its thumbnail, its title, its figures
+// and the player's best. Rows fill in as the catalogue reads the files; thumbnails are asked for
+// only when the view paints a row, so a long list costs nothing until it is scrolled.
 
 // own
 #include "chooser/maze_catalogue.h"
+#include "levels/maze_titles.h"
 #include "progress/progress_book.h"
 
 // Qt
@@ -32,6 +33,8 @@ public:
     const MazeSummary* summary(int row) const;
     // The player's record of a row's maze, if any.
     const MazeProgress* progress(int row) const;
+    // The titles and origins of the mazes, read at the reset.
+    const MazeTitles& titles() const { return titles_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -43,6 +46,7 @@ private:
 
     MazeCatalogue& catalogue_;
     std::vector<std::optional<MazeSummary>> rows_;
+    MazeTitles titles_;
     const ProgressBook* book_ = nullptr;
     int theme_ = 0;
     CellPictures pictures_;

@@ -132,6 +132,55 @@ TEST(Chooser, ListsNoMoreMazesThanTheSelectorReachesAndSaysSo) {
     }
 }
 
+// Maze 1 shipped, mazes 2 and 3 imported from a file, a paste after them with a file missing.
+void groupedFolder(PlayFolder& folder) {
+    threeMazeFolder(folder);
+    folder.writeSettings(5, 1);
+    folder.writeMaze(5, Corridor, 20);
+    folder.writeText("data/titles.tsv", "1\tteaching\t\tFirst Push\r\n"
+                                        "2\tfriends.txt\t2026-12-17 20:30\tTwo Boxes\r\n"
+                                        "3\tfriends.txt\t2026-12-17 20:30\t\r\n"
+                                        "4\t\t2026-12-18 09:05\tGone\r\n"
+                                        "5\t\t2026-12-18 09:05\tCorridor\r\n");
+}
+
+TEST(Chooser, GroupsTheMazesByWhereTheyCameFromAndShowsTheirTitles) {
+    GameWindow window(groupedFolder);
+    window.tick();
+    ChooserDialog& chooser = openChooser(window);
+    EXPECT_EQ(caption(chooser, 1), QStringLiteral("1　First Push\n7×3・箱 1・上限 150\n未解決"));
+    EXPECT_EQ(caption(chooser, 3), QStringLiteral("3　5×3\n箱 1・上限 20\n未解決"))
+        << "an empty title keeps the card as it was";
+    EXPECT_EQ(caption(chooser, 4), QStringLiteral("4\nファイルがありません"));
+
+    QComboBox* groups = chooser.groupBox();
+    ASSERT_EQ(groups->count(), 4);
+    EXPECT_EQ(groups->itemText(0), QStringLiteral("すべての迷路（5）"));
+    EXPECT_EQ(groups->itemText(1), QStringLiteral("teaching（1）"));
+    EXPECT_EQ(groups->itemText(2), QStringLiteral("friends.txt 2026-12-17 20:30（2–3）"));
+    EXPECT_EQ(groups->itemText(3), QStringLiteral("貼り付け 2026-12-18 09:05（4–5）"));
+
+    QAbstractItemModel* shown = chooser.list()->model();
+    chooser.showGroup(2, 3);
+    ASSERT_EQ(shown->rowCount(), 2);
+    EXPECT_EQ(shown->index(0, 0).data(MazeListModel::NumberRole).toInt(), 2);
+    EXPECT_EQ(chooser.selectedNumber(), 2) << "the current maze 1 is not in the group";
+    EXPECT_EQ(groups->currentIndex(), 2);
+    chooser.unsolvedOnly()->click();
+    EXPECT_EQ(shown->rowCount(), 2) << "both filters hold together";
+    chooser.showGroup(0, 0);
+    EXPECT_EQ(shown->rowCount(), 5);
+    EXPECT_EQ(groups->currentIndex(), 0);
+}
+
+TEST(Chooser, AFolderWithoutTitlesShowsNoGroupBox) {
+    GameWindow window(threeMazeFolder);
+    window.tick();
+    ChooserDialog& chooser = openChooser(window);
+    EXPECT_FALSE(chooser.groupBox()->isVisible());
+    EXPECT_EQ(chooser.list()->model()->rowCount(), 4);
+}
+
 TEST(Chooser, UnsolvedOnlyHidesTheSolvedMazes) {
     GameWindow window(threeMazeFolder);
     solveFirst(window);
