@@ -6,6 +6,7 @@
 
 // own
 #include "platform/application.h"
+#include "platform/pressed_pixel.h"
 
 // Qt
 #include <QMouseEvent>
@@ -19,8 +20,8 @@ namespace kelmo {
 inline void clickOnRelease(const QWidget& control, QMouseEvent* event,
                            const std::function<void()>& onClick) {
     event->accept();
-    if (event->button() == Qt::LeftButton && control.rect().contains(event->position().toPoint()) &&
-        onClick)
+    if (event->button() == Qt::LeftButton &&
+        control.rect().contains(pressedPixel(event->position())) && onClick)
         runGuarded(onClick);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/edit.h"
 #include "platform/key_codes.h"
+#include "platform/pressed_pixel.h"
 #include "view/scaled_view.h"
 
 // Qt
@@ -54,12 +55,12 @@ protected:
     void resizeEvent(QResizeEvent*) override { form_->Canvas.EnsureSize(width(), height()); }
     void mousePressEvent(QMouseEvent* event) override {
         event->accept();
-        const QPoint at = event->position().toPoint();
+        const QPoint at = pressedPixel(event->position());
         form_->PressClient(event->button(), event->modifiers(), at.x(), at.y());
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         event->accept();
-        const QPoint at = event->position().toPoint();
+        const QPoint at = pressedPixel(event->position());
         form_->ReleaseClient(event->button(), event->modifiers(), at.x(), at.y());
     }
 

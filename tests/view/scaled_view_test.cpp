@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The client area shown at one scale: presses and mouse play land where the player sees them, the
-// spare area is the window's colour, tiles stay crisp at whole scales and exact at scale 1, and the
-// zoom commands choose and remember a scale.
+// The client area shown at one scale: presses and mouse play land where the player sees them, to a
+// tile's last pixel; the spare area is the window's colour, tiles stay crisp at whole scales and
+// exact at scale 1, and the zoom commands choose and remember a scale.
 
 // own
 #include "game_window.h"
@@ -67,7 +67,32 @@ TEST_P(AtScale, PressesLandWhereThePlayerSeesThem) {
     EXPECT_TRUE(window.errors.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, AtScale, ::testing::Values(0.5, 0.75, 1.0, 1.5, 2.0));
+// The last screen pixel of a tile, right and below, still belongs to that tile at any scale: a
+// press there walks the man onto it (with rounding it fell on the wall below).
+TEST_P(AtScale, APressAtATilesLastPixelLandsInThatTile) {
+    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); });
+    window.tick();
+    window->ShowAtScale(GetParam());
+    settle();
+    const QRectF tile(32 + 48, 32 + 96, 48, 48); // the floor below the man
+    QPoint last = seen(window, tile.center());
+    auto inside = [&](QPoint p) { // the tile's own pixels, not its right and bottom edges
+        const QPointF at = window->View()->mapToScene(p);
+        return at.x() >= tile.left() && at.x() < tile.right() && at.y() >= tile.top() &&
+               at.y() < tile.bottom();
+    };
+    while (inside(last + QPoint(1, 0)))
+        last.rx()++;
+    while (inside(last + QPoint(0, 1)))
+        last.ry()++;
+
+    QTest::mouseClick(window->View()->viewport(), Qt::LeftButton, {}, last);
+    window->Session.walk.Finish();
+    EXPECT_EQ(std::pair(window.game().ManX, window.game().ManY), std::pair(1, 2))
+        << "pressed at " << last.x() << ", " << last.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, AtScale, ::testing::Values(0.5, 0.75, 0.78, 1.0, 1.5, 2.0));
 
 TEST(ScaledView, AtScaleOneTheClientAreaIsShownPixelForPixel) {
     GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); });
