@@ -33,6 +33,28 @@ void TKelmo::ChooseTheme(int themeNo) {
     Gamen();
 }
 
+void TKelmo::BoysClick() {
+    ChooseTheme(1);
+}
+void TKelmo::NekoClick() {
+    ChooseTheme(2);
+}
+void TKelmo::LadyClick() {
+    ChooseTheme(3);
+}
+void TKelmo::EruzaClick() {
+    ChooseTheme(4);
+}
+void TKelmo::SantaClick() {
+    ChooseTheme(5);
+}
+void TKelmo::AnaClick() {
+    ChooseTheme(6);
+}
+void TKelmo::N3Click() {
+    ChooseTheme(7);
+}
+
 void TKelmo::YouClick() {
     Game.ThemeNo = Game.ThemeNo + 1;
     if (Game.ThemeNo > Game.ThemeCount) Game.ThemeNo = 1;

@@ -196,10 +196,6 @@ void TForm::showEvent(QShowEvent* event) {
     watch->start(FrameWatchIntervalMs);
 }
 
-bool TForm::event(QEvent* event) {
-    return QMainWindow::event(event);
-}
-
 void TForm::FocusBoard() {
     view_->setFocus(Qt::OtherFocusReason);
     client_->setFocus(Qt::OtherFocusReason);

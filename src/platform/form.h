@@ -89,7 +89,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -112,7 +111,6 @@ private:
     double startScale_ = 0;
     QColor colour_{colors::SkyBlue};
     bool shownOnce_ = false;
-    bool activatedOnce_ = false;
     // Until the player chooses a scale, the fit follows the frame the window manager reports.
     bool fitFollowsFrame_ = false;
     QMargins fittedFrame_;

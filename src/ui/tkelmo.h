@@ -224,7 +224,14 @@ public:
 
     // Picture themes
     void BMPLoad();
-    // What each theme command does (BoysClick, NekoClick, ... N3Click), with its theme's number.
+    // The theme commands of the menu "キャラクタ"; each chooses its theme by its number.
+    void BoysClick();
+    void NekoClick();
+    void LadyClick();
+    void EruzaClick();
+    void SantaClick();
+    void AnaClick();
+    void N3Click();
     void ChooseTheme(int themeNo);
     void YouClick();
 

@@ -11,6 +11,7 @@
 #include "ui/main_menu.h"
 
 // std
+#include <iterator>
 #include <span>
 
 namespace kelmo {
@@ -61,8 +62,20 @@ void TKelmo::BindEvents() {
             if (row.handler)
                 (this->*row.item)->OnClick = [this, handler = row.handler] { (this->*handler)(); };
 
+    // Row n is theme n, as in the theme table.
+    constexpr void (TKelmo::*themeHandlers[])() = {nullptr,
+                                                   &TKelmo::BoysClick,
+                                                   &TKelmo::NekoClick,
+                                                   &TKelmo::LadyClick,
+                                                   &TKelmo::EruzaClick,
+                                                   &TKelmo::SantaClick,
+                                                   &TKelmo::AnaClick,
+                                                   &TKelmo::N3Click};
+    static_assert(std::size(themeHandlers) == ThemeCount + 1);
     for (int themeNo = 1; themeNo <= ThemeCount; ++themeNo)
-        ThemeItems[themeNo]->OnClick = [this, themeNo] { ChooseTheme(themeNo); };
+        ThemeItems[themeNo]->OnClick = [this, handler = themeHandlers[themeNo]] {
+            (this->*handler)();
+        };
 
     for (std::size_t place = 0; place < MusicMenu.size(); ++place)
         if (const int track = MusicMenu[place].track)
