@@ -115,6 +115,11 @@ TEST(Volumes, StepsApplyAtOnceAndAreRemembered) {
     window->VolumeItems.at(5)->Click(); // music off
     EXPECT_TRUE(window->VolumeItems.at(5)->Action()->isChecked());
     EXPECT_FALSE(window->VolumeItems.at(9)->Action()->isChecked());
+    {
+        const OptionsStore kept; // what the next start reads
+        EXPECT_EQ(kept.Get(EffectsVolume), 100);
+        EXPECT_EQ(kept.Get(MusicVolume), 0) << "music off is kept for the next start";
+    }
 
     auto again = startWith([](OptionsStore& store) {
         store.Set(EffectsVolume, 25);

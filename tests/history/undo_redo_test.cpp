@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Sequence{"ABumpIsNoMove", "llurrz", "llu"},
                       Sequence{"APushOffThePlaceAndBack", "lluruzz", "llu"},
                       Sequence{"ANewMoveDropsWhatWasTakenBack", "luzzry", "r"},
+                      // Back on the cell the taken-back step left from: still nothing to redo.
+                      Sequence{"ANewMoveDropsWhatWasTakenBackWhereItStillFits", "lzrly", "rl"},
                       Sequence{"ThreeBackThreeAgain", "rdlzzzyyy", "rdl"},
                       Sequence{"AsFarAsTheRestartNoFurther", "llurzzzzzz", ""}),
     [](const auto& info) { return std::string(info.param.name); });

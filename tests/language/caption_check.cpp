@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QStringList>
 
 // std
 #include <algorithm>
@@ -22,6 +23,14 @@ namespace {
 // Texts in Latin letters, digits and signs read the same in both languages.
 bool needsEnglish(const QString& source) {
     return std::any_of(source.begin(), source.end(), [](QChar c) { return c.unicode() > 0x7f; });
+}
+
+// An ideographic space is a space: the window's title is spaced with them in both languages.
+bool isJapanese(QChar c) {
+    const char16_t u = c.unicode();
+    if (c.isSpace()) return false;
+    return (u >= 0x3000 && u <= 0x30ff) || (u >= 0x4e00 && u <= 0x9fff) ||
+           (u >= 0xff00 && u <= 0xffef);
 }
 
 QString describe(const QObject& control, const QString& text) {
@@ -49,7 +58,41 @@ void checkWidth(std::vector<QString>& problems, const QWidget& control, const QS
             QStringLiteral(" needs %1 pixels, has %2").arg(needed.width()).arg(room));
 }
 
+void checkEnglish(std::vector<QString>& problems, const QObject& control, const QString& shown) {
+    if (LeftInJapanese(shown))
+        problems.push_back(describe(control, shown) + QStringLiteral(" is still Japanese"));
+}
+
 } // namespace
+
+bool LeftInJapanese(const QString& english) {
+    static const QStringList kept = {QStringLiteral("Ｖｅｒ１．２"), QStringLiteral("ｆｏｒ"),
+                                     QStringLiteral("Ｚｅｌｖｏ      ２００５"),
+                                     QStringLiteral("日本語"), QStringLiteral("音源")};
+    QString rest = english;
+    for (const QString& name : kept)
+        rest.remove(name);
+    return std::any_of(rest.begin(), rest.end(), isJapanese);
+}
+
+std::vector<QString> CaptionsLeftInJapanese(const QWidget& root) {
+    std::vector<QString> problems;
+    for (const QWidget* widget : root.findChildren<QWidget*>()) {
+        if (const auto* label = dynamic_cast<const TLabel*>(widget))
+            checkEnglish(problems, *label, label->Caption());
+        if (const auto* button = dynamic_cast<const TButton*>(widget))
+            checkEnglish(problems, *button, button->Caption());
+        if (const auto* box = dynamic_cast<const TGroupBox*>(widget))
+            checkEnglish(problems, *box, box->Caption());
+        if (const auto* panel = dynamic_cast<const TPanel*>(widget))
+            checkEnglish(problems, *panel, panel->Caption());
+    }
+    for (const auto* menu : root.findChildren<QMenu*>())
+        checkEnglish(problems, *menu, menu->title());
+    for (const auto* action : root.findChildren<QAction*>())
+        checkEnglish(problems, *action, action->text());
+    return problems;
+}
 
 std::vector<QString> CaptionsWithoutEnglish(const QWidget& root) {
     std::vector<QString> problems;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Every caption of the window has English that fits its control, and the check finds the
-// captions that do not.
+// Every caption of the window has English that fits its control and is no longer Japanese, and the
+// check finds the captions that are not.
 
 // own
 #include "caption_check.h"
@@ -54,6 +54,14 @@ TEST_F(Captions, EveryEnglishCaptionFitsItsControlAtItsFont) {
     EXPECT_TRUE(onWindow(CaptionsWiderThanControls, *window).empty());
 }
 
+TEST_F(Captions, NoEnglishCaptionIsLeftInJapanese) {
+    GameWindow window;
+    window->ChooseLanguage(Language::English);
+    auto left = onWindow(CaptionsLeftInJapanese, *window);
+    if (LeftInJapanese(window->Caption())) left.push_back(window->Caption());
+    EXPECT_TRUE(left.empty()) << lines(left);
+}
+
 TEST_F(Captions, TheCheckFindsACaptionWithoutEnglishAndOneTooWide) {
     QWidget root;
     TLabel untranslated(&root, QStringLiteral("未訳の見出し"));
@@ -63,6 +71,9 @@ TEST_F(Captions, TheCheckFindsACaptionWithoutEnglishAndOneTooWide) {
     narrow.setFont(TFont{QStringLiteral("ＭＳ Ｐゴシック"), 16, true}.qfont());
     TLabel latin(&root, QStringLiteral("Kelmo"));
     latin.resize(100, 20);
+    EXPECT_TRUE(LeftInJapanese(QStringLiteral("上書き保存")));
+    EXPECT_TRUE(LeftInJapanese(QStringLiteral("Ｓave"))) << "a full-width letter";
+    EXPECT_FALSE(LeftInJapanese(QStringLiteral("日本語"))) << "a name kept on purpose";
     const auto missing = CaptionsWithoutEnglish(root);
     ASSERT_EQ(missing.size(), 1u) << lines(missing);
     EXPECT_TRUE(missing[0].contains(QStringLiteral("未訳の見出し")));

@@ -3,6 +3,7 @@
 // a number, a line's text) kept as raised.
 
 // own
+#include "caption_check.h"
 #include "core/error_texts.h"
 #include "game_window.h"
 #include "platform/application.h"
@@ -14,6 +15,7 @@
 // Qt
 #include <QFile>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 // std
 #include <string>
@@ -107,6 +109,24 @@ TEST(Translations, EveryMarkedTextHasItsEnglish) {
     for (auto it = unfinished.globalMatch(text); it.hasNext();)
         missing << it.next().captured(1);
     EXPECT_TRUE(missing.isEmpty()) << missing.join('\n').toStdString();
+}
+
+TEST(Translations, NoJapaneseTextIsKeptAsItsOwnEnglish) {
+    QFile ts(QStringLiteral(KELMO_SOURCE_DIR "/translations/kelmo_en.ts"));
+    ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&ts);
+    QString source;
+    QStringList left;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QStringLiteral("source")) source = xml.readElementText();
+        if (xml.name() == QStringLiteral("translation")) {
+            const QString english = xml.readElementText();
+            if (LeftInJapanese(english)) left << source + QStringLiteral(" -> ") + english;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(left.isEmpty()) << left.join('\n').toStdString();
 }
 
 } // namespace
