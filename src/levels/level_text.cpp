@@ -174,8 +174,12 @@ std::string strayProblem(const TextLevel& level) {
 std::string formatLevel(const TextLevel& level) {
     std::string text;
     if (!level.title.empty()) text += "; " + level.title + "\n";
-    for (const std::string& row : level.rows)
-        text += row + "\n";
+    // A row with nothing on it would read as the blank line between levels; such a level is
+    // written on one line, its rows joined by "|", where an empty row stays a row.
+    const bool emptyRow = std::any_of(level.rows.begin(), level.rows.end(),
+                                      [](const std::string& row) { return row.empty(); });
+    for (std::size_t r = 0; r < level.rows.size(); ++r)
+        text += level.rows[r] + (!emptyRow || r + 1 == level.rows.size() ? "\n" : "|");
     if (!level.solution.empty()) text += "Solution: " + level.solution + "\n";
     return text;
 }

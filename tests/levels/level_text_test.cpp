@@ -67,6 +67,15 @@ TEST(ParseLevels, SolutionLinesBelongToTheLevelAboveAndMayContinue) {
     EXPECT_EQ(formatLevel(levels[0]), "; One\n#######\n#@$  .#\n#######\nSolution: RRR\n");
 }
 
+TEST(FormatLevel, AnEmptyRowStaysARowOfItsLevel) {
+    // Found by fuzzing: written one row a line, the empty row read as the end of the level.
+    TextLevel level;
+    level.rows = {"", "#####", "#@$.#", "#####"};
+    const auto again = parseLevels(formatLevel(level));
+    ASSERT_EQ(again.size(), 1u) << formatLevel(level);
+    EXPECT_EQ(again[0].rows, level.rows);
+}
+
 struct ProblemCase {
     const char* name;
     const char* level;
