@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the game, its content and its tests with AddressSanitizer and UndefinedBehaviorSanitizer,
-# then runs every test.
+# then runs every test; then fuzzes every reader of outside input briefly in a clang build of its
+# own.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/ensure-packages.sh
@@ -16,3 +17,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELMO_SANITIZE=ON -DK
 cmake --build "$build"
 
 ctest --test-dir "$build" --output-on-failure -j2 "$@"
+
+# Each fuzz target for a few seconds over its seeds and kept findings (scripts/fuzz.sh runs them at
+# length).
+fuzz_build=$(./scripts/fuzz-build.sh)
+ctest --test-dir "$fuzz_build" --output-on-failure -j2 "$@"

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Fuzzes every reader of outside input at length: builds the targets (build-fuzz, clang), runs each
+# for the given seconds with the given number of parallel jobs, keeps the inputs it finds in a
+# corpus outside the repository, and prints each target's runs, coverage and findings.
+#
+#   scripts/fuzz.sh [seconds per target, default 600] [jobs, default 1]
+#
+# KELMO_FUZZ_CORPUS names the corpus folder (default ~/.cache/kelmo-fuzz); findings are written to
+# its findings/ folder. A finding, once mended, goes to tests/fuzz/findings/<target>/, where every
+# ./test.sh run replays it.
+set -euo pipefail
+seconds=${1:-600} jobs=${2:-1}
+cd "$(dirname "$0")/.."
+./scripts/ensure-packages.sh
+build=$(./scripts/fuzz-build.sh)
+. tests/fuzz/fuzz_inputs.sh
+corpus=${KELMO_FUZZ_CORPUS:-$HOME/.cache/kelmo-fuzz}
+mkdir -p "$corpus/findings"
+scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+status=0
+printf '%-12s %14s %8s %8s %s\n' target runs cov ft findings
+for target in "$build"/tests/fuzz/fuzz_*; do
+    [ -x "$target" ] && [ -f "$target.inputs" ] || continue
+    name=${target##*/fuzz_}
+    mkdir -p "$corpus/$name"
+    fuzz_inputs "$target"
+    options=("${dictionary_option[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048
+             -print_final_stats=1 -artifact_prefix="$corpus/findings/$name-")
+    ((jobs > 1)) && options+=(-fork="$jobs" -ignore_crashes=1)
+    log="$scratch/$name.log"
+    TMPDIR="$scratch" "$target" "${options[@]}" "$corpus/$name" "${seeds[@]}" >"$log" 2>&1 || status=1
+    # Plain runs end with their statistics; forked runs with a status line of the whole.
+    runs=$(grep -oP '^stat::number_of_executed_units: *\K[0-9]+' "$log" | tail -1 || true)
+    [ -n "$runs" ] || runs=$(grep -oP '^#\K[0-9]+(?=:? )' "$log" | tail -1 || true)
+    cov=$(grep -oP 'cov: \K[0-9]+' "$log" | tail -1 || true)
+    ft=$(grep -oP 'ft: \K[0-9]+' "$log" | tail -1 || true)
+    found=$(find "$corpus/findings" -name "$name-*" | wc -l)
+    printf '%-12s %14s %8s %8s %s\n' "$name" "${runs:-?}" "${cov:-?}" "${ft:-?}" "$found"
+    if ((found)); then find "$corpus/findings" -name "$name-*" -printf '    %p\n'; status=1; fi
+done
+exit "$status"
