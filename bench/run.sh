@@ -5,11 +5,20 @@
 # ratio and its target, under the command that produced it; the tables are also collected in
 # build-bench/bench-results.md.
 #
-#   bench/run.sh [repetitions]     (default 10; the start-up benchmark runs 15 times each)
+#   bench/run.sh [--solver] [repetitions]   (default 10; the start-up benchmark runs 15 times each)
+#
+# The default run guards the targets (the moves, the sounds, start-up, the hint) and finishes in
+# about ten minutes here; --solver adds the solver's long tables (the fewest-steps search on every
+# shipped maze and the two solvers on 50 generated levels, up to 10 s a level: most of an hour).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/ensure-packages.sh
 
+solver_tables=0
+if [ "${1:-}" = --solver ]; then
+  solver_tables=1
+  shift
+fi
 repetitions="${1:-10}"
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELMO_TESTS=OFF -DKELMO_BENCH=ON >/dev/null
@@ -65,14 +74,14 @@ fi
 echo "## Start-up and memory"
 run "$build/bench/kelmo-bench-startup" --runs 15
 
-if [ -x "$build/bench/kelmo-bench-solver" ]; then
+if ((solver_tables)) && [ -x "$build/bench/kelmo-bench-solver" ]; then
   echo "## The solver on the shipped mazes"
   run "$build/bench/kelmo-bench-solver" --benchmark_repetitions=3 \
     --benchmark_report_aggregates_only=true
 fi
 
-# Up to 10 s per level and solver: about a quarter of an hour. KELMO_BENCH_LEVELS=0 skips it.
-if [ -x "$build/bench/kelmo-bench-levels" ] && [ "${KELMO_BENCH_LEVELS:-1}" != 0 ]; then
+# Up to 10 s per level and solver: about a quarter of an hour.
+if ((solver_tables)) && [ -x "$build/bench/kelmo-bench-levels" ]; then
   echo "## The two-stage solver beside the fewest-steps solver on 50 generated levels"
   run "$build/bench/kelmo-bench-levels" --seconds 10
 fi
@@ -85,6 +94,7 @@ if [ -x "$build/bench/kelmo-bench-levels" ]; then
 fi
 
 echo
+((solver_tables)) || echo "The solver's long tables were left out: bench/run.sh --solver runs them."
 echo "Tables collected in $results"
 if ((failed)); then
   echo "Some targets were missed (see the tables)." >&2
