@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>原作どおりの表示</source>
-        <translation>Original Look</translation>
+        <translation>Classic look (as in 2005)</translation>
     </message>
     <message>
         <source>迷路 %1 を最初の状態に戻します。記録した局面と最大歩数は失われます。よろしいですか？</source>
