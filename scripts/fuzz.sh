@@ -27,7 +27,7 @@ for target in "$build"/tests/fuzz/fuzz_*; do
     name=${target##*/fuzz_}
     mkdir -p "$corpus/$name"
     fuzz_inputs "$target"
-    options=("${dictionary_option[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048
+    options=("${dictionary_option[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=128
              -print_final_stats=1 -artifact_prefix="$corpus/findings/$name-")
     ((jobs > 1)) && options+=(-fork="$jobs" -ignore_crashes=1)
     log="$scratch/$name.log"

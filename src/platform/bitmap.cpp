@@ -6,6 +6,9 @@
 #include "core/run_time_error.h"
 #include "files/text_file.h"
 
+// Qt
+#include <QImageReader>
+
 // std
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +18,10 @@ namespace kelmo {
 namespace {
 
 constexpr std::uint64_t MaxSide = 1 << 20;
+// The most memory a picture may take once decoded (a picture of 2,896 × 2,896 at 32 bits). A
+// theme's pictures take a few kilobytes; a file of a few bytes whose headers claim a huge picture
+// would otherwise have the decoder fill hundreds of megabytes before it gives up.
+constexpr int MaxDecodedMegabytes = 32;
 
 std::uint32_t little(const unsigned char* bytes, int count) {
     std::uint32_t value = 0;
@@ -66,6 +73,7 @@ void TBitmap::LoadFromFile(const std::string& gamePath) {
     const std::uint64_t size = std::filesystem::file_size(path, ec);
     if (!ec && size < pixelRowsEnd(path))
         throw InOutError(0, errorText(ErrorKind::BitmapCutShort, {path}));
+    QImageReader::setAllocationLimit(MaxDecodedMegabytes); // every picture the game reads is one
     QImage loaded;
     if (!loaded.load(QString::fromStdString(path), "BMP"))
         throw InOutError(0, errorText(ErrorKind::InvalidBitmap, {path}));

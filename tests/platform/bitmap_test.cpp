@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Pictures as the themes load them: a file that cannot be read whole is a read failure that
-// names the picture, never a picture drawn in black.
+// names the picture, never a picture drawn in black, and a few bytes never cost much memory.
 
 // own
 #include "platform/bitmap.h"
@@ -15,7 +15,9 @@
 
 // std
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <sys/resource.h>
 
 namespace kelmo {
 namespace {
@@ -79,6 +81,27 @@ TEST(Picture, AWholeFileLoadsAtItsOwnSize) {
     EXPECT_EQ(picture.Width(), 128);
     EXPECT_EQ(picture.Height(), 72);
     EXPECT_EQ(picture.image().pixelColor(127, 71), QColor(10, 120, 240));
+}
+
+long peakMemoryKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(Picture, AFewBytesClaimingAHugePictureAreRefusedWithoutFillingMemory) {
+    // Found by fuzzing: 27 bytes whose headers claim a picture of hundreds of megabytes.
+    const unsigned char bytes[] = {0x42, 0x4d, 0x00, 0x3c, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                   0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x60, 0x60,
+                                   0x00, 0x03, 0x7e, 0x80, 0x01, 0x00, 0x18, 0x00, 0x00};
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("ice.bmp")).toStdString();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+
+    const long before = peakMemoryKilobytes();
+    TBitmap picture;
+    EXPECT_THROW(picture.LoadFromFile(path), InOutError);
+    EXPECT_LT(peakMemoryKilobytes() - before, 64 * 1024) << "kilobytes taken for a refused picture";
 }
 
 } // namespace
