@@ -8,6 +8,7 @@
 #include "level_text.h"
 
 // std
+#include <algorithm>
 #include <sstream>
 #include <string_view>
 
@@ -35,7 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(index == whole.size());
 
     for (const TextLevel& level : whole) {
-        if (level.strayLine != 0 || level.rows.empty()) continue;
+        // A level without a single cell (a row whose count pushed every cell past the widest
+        // row the reader keeps) has no text to be written as; the import skips it for its
+        // missing man.
+        const bool noCell = std::all_of(level.rows.begin(), level.rows.end(),
+                                        [](const std::string& row) { return row.empty(); });
+        if (level.strayLine != 0 || noCell) continue;
         const std::vector<TextLevel> again = parseLevels(formatLevel(level));
         fuzz::require(again.size() == 1 && same(again[0], level));
     }
