@@ -348,6 +348,26 @@
         <translation>Plain Background Outside the Walls</translation>
     </message>
     <message>
+        <source>盤面を大きく表示</source>
+        <translation>Large Board</translation>
+    </message>
+    <message>
+        <source>全画面表示</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>迷路 %1</source>
+        <translation>Maze %1</translation>
+    </message>
+    <message>
+        <source>押した回数 %1</source>
+        <translation>Pushes %1</translation>
+    </message>
+    <message>
+        <source>格納 %1 / %2</source>
+        <translation>Stored %1 / %2</translation>
+    </message>
+    <message>
         <source>原作どおりの表示</source>
         <translation>Classic look (as in 2005)</translation>
     </message>

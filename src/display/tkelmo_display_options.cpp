@@ -44,6 +44,7 @@ void TKelmo::DrawCode(std::int32_t code, int column, int row, const OutsideWalls
 }
 
 void TKelmo::DisplayOptionsChanged() {
+    ApplyBoardFill();
     // Only a board in play is redrawn: an editor's grid or a win or loss picture stays.
     if (!Game.PlayActive || Game.EditArmed != 0 || Game.FirstTickDone == 0) return;
     const OutsideWalls outside = OutsideArea();

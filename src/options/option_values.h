@@ -19,6 +19,8 @@ namespace kelmo {
 inline const Option<bool> OriginalLook{"display/originalLook", false};
 inline const Option<bool> StoredBoxMark{"display/storedBoxMark", true};
 inline const Option<bool> EmptyOutsideWalls{"display/emptyOutsideWalls", true};
+// The maze magnified to fill the window beside the side panel, with its title over it.
+inline const Option<bool> BoardFillsWindow{"display/boardFillsWindow", true};
 
 // The language of the captions, "ja" or "en" (platform/translation.h).
 inline const Option<QString> CaptionLanguage{"language", QStringLiteral("ja")};

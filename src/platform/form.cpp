@@ -74,6 +74,12 @@ TForm::TForm() : client_(new ClientArea(this)), view_(new TScaledView(this, clie
     Canvas.EnsureSize(geometry::WindowWidth, geometry::WindowHeight);
     view_->SetBackdrop(&Canvas.image());
     Canvas.onChanged = [this](const QRect& rect) { view_->BackdropChanged(rect); };
+    view_->onBoardPress = [this](const QMouseEvent& press, QPoint at) {
+        PressClient(press.button(), press.modifiers(), at.x(), at.y());
+    };
+    view_->onBoardRelease = [this](const QMouseEvent& release, QPoint at) {
+        ReleaseClient(release.button(), release.modifiers(), at.x(), at.y());
+    };
     qApp->installEventFilter(this);
 }
 
@@ -196,6 +202,10 @@ void TForm::showEvent(QShowEvent* event) {
     watch->start(FrameWatchIntervalMs);
 }
 
+void TForm::ToggleFullScreen() {
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
 void TForm::FocusBoard() {
     view_->setFocus(Qt::OtherFocusReason);
     client_->setFocus(Qt::OtherFocusReason);
@@ -273,6 +283,7 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
     // A key the window takes before the shortcuts (one that ends a replay) does nothing else: it
     // would otherwise reach a shortcut on its way to the focused control.
     const bool keptFromShortcuts = KeysBeforeShortcuts;
+    if (key->key() == Qt::Key_Escape && isFullScreen()) ToggleFullScreen();
     PreviewKey(key->key(), key->modifiers());
     return keptFromShortcuts;
 }

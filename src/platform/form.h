@@ -71,6 +71,9 @@ public:
     // The scale of the first show; 0 fits the screen.
     void SetStartScale(double scale) { startScale_ = scale; }
 
+    // Full screen and back (Escape leaves it too), to the state the window had before.
+    void ToggleFullScreen();
+
     // Gives the keyboard to the client area itself, out of any control or the menu bar.
     void FocusBoard();
 

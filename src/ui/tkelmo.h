@@ -40,6 +40,8 @@
 #include <vector>
 #include <string>
 
+class QPainter;
+
 namespace kelmo {
 
 // Slots of the image set.
@@ -221,6 +223,16 @@ public:
     void ZoomInClick();
     void ZoomOutClick();
     void ZoomFitClick();
+    void FullScreenClick() { ToggleFullScreen(); }
+
+    // The board filling the window (src/display/tkelmo_board_fill.cpp)
+    // The part of the retained image shown as the board: the maze or editor grid in use with its
+    // margin, and the win or loss picture and its message.
+    QRect BoardSource() const;
+    // Shows the board filling the window, or the whole client area at one scale, as chosen.
+    void ApplyBoardFill();
+    // The strip over the board: the maze's title, the pushes and the boxes stored.
+    void DrawTitleStrip(QPainter& painter, const QRect& strip);
 
     // Picture themes
     void BMPLoad();

@@ -7,6 +7,7 @@
 #include "platform/look.h"
 #include "sound/music_menu.h"
 #include "ui/main_menu.h"
+#include "view/scaled_view.h"
 
 // Qt
 #include <QMenuBar>
@@ -160,6 +161,11 @@ void TKelmo::BuildLayout() {
     BindEvents();
     Note = new CompletionNote(Client());
     BindPlaySession();
+    View()->boardSource = [this] { return BoardSource(); };
+    View()->drawStrip = [this](QPainter& painter, const QRect& strip) {
+        DrawTitleStrip(painter, strip);
+    };
+    ApplyBoardFill();
 }
 
 void TKelmo::BuildSidePanel() {

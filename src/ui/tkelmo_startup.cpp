@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "files/text_file.h"
 #include "sound/sound_table.h"
+#include "view/scaled_view.h"
 
 // Qt
 #include <QDir>
@@ -32,7 +33,9 @@ TKelmo::TKelmo(WindowSeams seams) : seams_(std::move(seams)) {
 }
 
 TKelmo::~TKelmo() {
-    Canvas.onDrawn = nullptr; // the hint it withdraws goes with the play session
+    Canvas.onDrawn = nullptr;      // the hint it withdraws goes with the play session
+    View()->boardSource = nullptr; // they read the game, which goes first
+    View()->drawStrip = nullptr;
     for (TMediaPlayer* channel : {&Mply1, &MPly2, &MPly3, &MPly4})
         channel->Close();
     if (seams_.errorSink) TApplication::instance().setErrorSink(std::move(outerErrorSink_));

@@ -35,6 +35,17 @@ TScaledView::TScaledView(QWidget* parent, QWidget* content)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     // The game's controls keep their own look, whatever the scale.
     setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
+    // A control on the board part changed: the board shows it over the maze.
+    connect(scene, &QGraphicsScene::changed, this, [this](const QList<QRectF>& rects) {
+        if (!FillsBoard()) return;
+        const QRectF boardPart(0, 0, ContentSize().width() - panelWidth_, ContentSize().height());
+        for (const QRectF& rect : rects)
+            if (rect.intersects(boardPart)) {
+                layOutBoard();
+                viewport()->update(board_.area);
+                return;
+            }
+    });
 }
 
 void TScaledView::SetContentSize(const QSize& size) {
@@ -59,6 +70,7 @@ QRegion TScaledView::BackdropArea(const QRect& rect) const {
                             .adjusted(-1, -1, 1, 1)
                             .intersected(viewport()->rect());
     QRegion area(reach);
+    if (FillsBoard()) area = (area - board_.area) + boardArea(rect);
     // What an opaque control covers whole is never seen.
     const double ratio = devicePixelRatioF();
     const QTransform toDevice = deviceTransform();
@@ -76,6 +88,7 @@ QRegion TScaledView::BackdropArea(const QRect& rect) const {
 
 void TScaledView::BackdropChanged(const QRect& rect) {
     shownCopy_.Changed(rect);
+    if (FillsBoard()) boardChanged(rect);
     const QRegion area = BackdropArea(rect);
     if (area.isEmpty()) return;
     pending_ += area;
@@ -99,8 +112,18 @@ void TScaledView::resizeEvent(QResizeEvent* event) {
 void TScaledView::paintEvent(QPaintEvent* event) {
     const QScopedValueRollback<bool> painting(painting_, true);
     const QRegion& region = event->region();
-    const bool backdropOnly = showsBackdropOnly(region);
+    const bool boardOnly = showsBoardOnly(region);
+    const bool backdropOnly = !boardOnly && showsBackdropOnly(region);
     pending_ -= region;
+    if (boardOnly) {
+        // Only the board's own pixels changed there: a plain copy of them.
+        QPainter painter(viewport());
+        for (const QRect& rect : region) {
+            paintBoard(painter, rect, false);
+            paintStrip(painter, rect);
+        }
+        return;
+    }
     if (!backdropOnly) {
         QGraphicsView::paintEvent(event);
         return;
@@ -131,6 +154,7 @@ QRect TScaledView::ownedPixels(const QWidget& control, const QTransform& toDevic
 
 bool TScaledView::showsBackdropOnly(const QRegion& region) const {
     if (!backdrop_ || !content_->isVisible() || scene()->items().size() != 1) return false;
+    if (FillsBoard() && region.intersects(board_.area)) return false;
     // Only what the backdrop asked for: a control's own change goes through the scene.
     if (!(region - pending_).isEmpty()) return false;
     // Away from the content's edges, where the copy's last pixels may fall short of them.
@@ -194,12 +218,18 @@ void TScaledView::rescale() {
     if (content.isEmpty() || viewport()->width() <= 0 || viewport()->height() <= 0) return;
     scale_ = std::min(double(viewport()->width()) / content.width(),
                       double(viewport()->height()) / content.height());
+    if (FillsBoard()) {
+        layOutBoard();
+        scale_ = board_.panelScale;
+    }
     // Whole device pixels per game pixel keep the tiles crisp; between them, smooth.
     const double devicePixels = scale_ * devicePixelRatioF();
     const bool whole = std::abs(devicePixels - std::round(devicePixels)) < 1e-3;
     setRenderHint(QPainter::SmoothPixmapTransform, !whole);
     setTransform(QTransform::fromScale(scale_, scale_));
-    centerOn(QRectF(QPointF(0, 0), content).center());
+    // Filling the board, the panel stands against the right edge; else the client area is centred.
+    setSceneRect(FillsBoard() ? board_.sceneArea : QRectF());
+    centerOn(FillsBoard() ? board_.sceneArea.center() : QRectF(QPointF(0, 0), content).center());
     pending_ = QRegion(); // the whole view is painted afresh
 }
 

@@ -9,12 +9,21 @@
 // The retained image under the controls (the backdrop) is drawn by the view itself, from a copy
 // kept at the shown scale: a move repaints its few cells as a plain copy of pixels, without
 // scaling them again or going through the controls.
+//
+// When the board fills the window, the client area is shown at the scale that fits its height,
+// against the right edge, and the board area left of its side panel shows a part of the backdrop
+// (the maze in use) magnified, with the controls that lie on that part and a title strip over it.
+// Presses on the board area reach the game at the backdrop's pixel under them.
 
 // own
+#include "view/board_fill.h"
 #include "view/scaled_copy.h"
 
 // Qt
 #include <QGraphicsView>
+
+// std
+#include <functional>
 
 class QGraphicsProxyWidget;
 
@@ -44,15 +53,50 @@ public:
     // While true, a key event is on its way from the view to the focused control inside it.
     bool Forwarding() const { return forwarding_ > 0; }
 
+    // The board filling the window: the side panel is the client area's right `panelWidth`
+    // pixels; 0 shows the whole client area at one scale.
+    void SetBoardFill(int panelWidth);
+    bool FillsBoard() const { return panelWidth_ > 0; }
+    const BoardFill& Board() const { return board_; }
+    // The part of the backdrop shown as the board, asked for whenever the backdrop or a control
+    // on the board changes.
+    std::function<QRect()> boardSource;
+    // Draws the title strip (viewport coordinates); StripChanged shows it anew.
+    std::function<void(QPainter&, const QRect& strip)> drawStrip;
+    void StripChanged();
+    // A press on the board area and its release, at the backdrop's pixel under them.
+    std::function<void(const QMouseEvent&, QPoint at)> onBoardPress, onBoardRelease;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
     bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void rescale();
+    // The board's layout for the view's size and the board's source now; true when it moved.
+    bool layOutBoard();
+    // The controls that lie on the board part of the client area.
+    template <typename Visit> void forEachBoardControl(Visit visit) const {
+        const int panelLeft = ContentSize().width() - panelWidth_;
+        forEachControl([&](const QWidget& control) {
+            if (control.x() < panelLeft) visit(control);
+        });
+    }
+    // Where the board shows a rectangle of the backdrop (viewport coordinates).
+    QRect boardArea(const QRectF& rect) const;
+    // A change of the backdrop within the board's source, carried into its copy.
+    void boardChanged(const QRect& rect);
+    bool showsBoardOnly(const QRegion& region) const;
+    // The board and what lies on it over `area` (viewport coordinates, identity painter).
+    void paintBoard(QPainter& painter, const QRect& area, bool withControls);
+    void paintStrip(QPainter& painter, const QRect& area);
     // Calls `visit` with each of the content's visible controls.
     template <typename Visit> void forEachControl(Visit visit) const {
         for (const QObject* child : content_->children())
@@ -77,6 +121,12 @@ private:
     double scale_ = 1.0;
     int forwarding_ = 0;
     bool painting_ = false;
+
+    int panelWidth_ = 0;
+    BoardFill board_;
+    QImage boardPicture_;  // the board's source, cut from the backdrop
+    ScaledCopy boardCopy_; // and at the scale it is shown at
+    bool boardPressed_ = false;
 };
 
 } // namespace kelmo

@@ -7,6 +7,7 @@
 // own
 #include "game_window.h"
 #include "view_room.h"
+#include "options/option_values.h"
 #include "view/scaled_copy.h"
 #include "view/scaled_view.h"
 
@@ -133,20 +134,30 @@ std::string boardDifference(GameWindow& window) {
                               .toImage()
                               .convertToFormat(QImage::Format_RGB32);
     const QPoint viewport = view.viewport()->mapTo(&*window, QPoint(0, 0));
-    const QPointF origin = (viewport + view.mapFromScene(QPointF(0, 0))) * ratio;
-    const double scale = view.Scale() * ratio;
+    // Where the retained image's corner is shown, and how many device pixels a pixel of it covers.
+    QPointF origin = (viewport + view.mapFromScene(QPointF(0, 0))) * ratio;
+    double scale = view.Scale() * ratio;
+    if (view.FillsBoard()) {
+        const BoardFill& board = view.Board();
+        origin =
+            (viewport + board.origin - QPointF(board.source.topLeft()) * board.boardScale) * ratio;
+        scale = board.boardScale * ratio;
+    }
     const QImage fresh = scaledPicture(window->Canvas.image(), scale);
     const QRectF board(32, 32, 7 * 48, 4 * 48);
     const QRect area = QRectF(board.topLeft() * scale, board.size() * scale).toAlignedRect();
     return firstDifference(screen, origin.toPoint(), fresh, area, SmoothingTolerance);
 }
 
-class ShownAtScale : public ::testing::TestWithParam<double> {};
+// The window's scale, and whether the board fills the window.
+class ShownAtScale : public ::testing::TestWithParam<std::tuple<double, bool>> {};
 
 TEST_P(ShownAtScale, TheBoardShownFollowsEveryChange) {
-    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); });
+    const auto [scale, fills] = GetParam();
+    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); },
+                      [&](OptionsStore& options) { options.Set(BoardFillsWindow, fills); });
     window.tick();
-    window->ShowAtScale(GetParam());
+    window->ShowAtScale(scale);
     EXPECT_EQ(boardDifference(window), "") << "the maze drawn";
 
     window.keys("r");
@@ -169,7 +180,8 @@ TEST_P(ShownAtScale, TheBoardShownFollowsEveryChange) {
     EXPECT_TRUE(window.errors.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, ShownAtScale, ::testing::Values(0.7787, 1.5));
+INSTANTIATE_TEST_SUITE_P(Scales, ShownAtScale,
+                         ::testing::Combine(::testing::Values(0.7787, 1.5), ::testing::Bool()));
 
 } // namespace
 } // namespace kelmo::testing

@@ -19,23 +19,31 @@
 namespace kelmo::testing {
 namespace {
 
-// Where the player sees a point of the client area, on the view's viewport.
 QPoint seen(GameWindow& window, QPointF client) {
-    return window->View()->mapFromScene(client);
+    return kelmo::testing::seen(*window, client);
+}
+
+// The whole client area at one scale, as without the board filling the window.
+void oneScale(OptionsStore& options) {
+    options.Set(BoardFillsWindow, false);
 }
 
 QImage shown(GameWindow& window) {
     return window->View()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-class AtScale : public ::testing::TestWithParam<double> {};
+// The window's scale, and whether the board fills the window.
+class AtScale : public ::testing::TestWithParam<std::tuple<double, bool>> {};
 
 TEST_P(AtScale, PressesLandWhereThePlayerSeesThem) {
-    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); });
+    const auto [scale, fills] = GetParam();
+    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); },
+                      [&](OptionsStore& options) { options.Set(BoardFillsWindow, fills); });
     window.tick();
-    window->ShowAtScale(GetParam());
+    window->ShowAtScale(scale);
     settle();
-    EXPECT_NEAR(window->Scale(), GetParam(), 0.01);
+    EXPECT_NEAR(window->Scale(), scale, 0.01);
+    EXPECT_EQ(window->View()->FillsBoard(), fills);
     QWidget* viewport = window->View()->viewport();
 
     // Mouse play: a click on the floor below the man walks him there; a drag of the box one cell
@@ -70,14 +78,18 @@ TEST_P(AtScale, PressesLandWhereThePlayerSeesThem) {
 // The last screen pixel of a tile, right and below, still belongs to that tile at any scale: a
 // press there walks the man onto it (with rounding it fell on the wall below).
 TEST_P(AtScale, APressAtATilesLastPixelLandsInThatTile) {
-    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); });
+    const auto [scale, fills] = GetParam();
+    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); },
+                      [&](OptionsStore& options) { options.Set(BoardFillsWindow, fills); });
     window.tick();
-    window->ShowAtScale(GetParam());
+    window->ShowAtScale(scale);
     settle();
     const QRectF tile(32 + 48, 32 + 96, 48, 48); // the floor below the man
     QPoint last = seen(window, tile.center());
     auto inside = [&](QPoint p) { // the tile's own pixels, not its right and bottom edges
-        const QPointF at = window->View()->mapToScene(p);
+        const TScaledView& view = *window->View();
+        const QPointF at =
+            view.FillsBoard() ? QPointF(boardPixelAt(view.Board(), p)) : view.mapToScene(p);
         return at.x() >= tile.left() && at.x() < tile.right() && at.y() >= tile.top() &&
                at.y() < tile.bottom();
     };
@@ -92,16 +104,21 @@ TEST_P(AtScale, APressAtATilesLastPixelLandsInThatTile) {
         << "pressed at " << last.x() << ", " << last.y();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, AtScale, ::testing::Values(0.5, 0.75, 0.78, 1.0, 1.5, 2.0));
+INSTANTIATE_TEST_SUITE_P(Scales, AtScale,
+                         ::testing::Combine(::testing::Values(0.5, 0.75, 0.78, 1.0, 1.5, 2.0),
+                                            ::testing::Bool()));
 
-TEST(ScaledView, AtScaleOneTheClientAreaIsShownPixelForPixel) {
-    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); });
+TEST(ScaledView, AtScaleOneTheOriginalLookShowsTheClientAreaPixelForPixel) {
+    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); },
+                      [](OptionsStore& options) { options.Set(OriginalLook, true); });
     window.tick();
     settle();
     ASSERT_EQ(window->Scale(), 1.0);
+    ASSERT_FALSE(window->View()->FillsBoard());
     const QImage screen = shown(window);
     const QPoint origin = seen(window, QPointF(0, 0));
-    const QRect board(32, 32, 7 * 48, 4 * 48);
+    // All of the client area left of the side panel, where no control is shown.
+    const QRect board(0, 0, window->GroupBox1->x(), window->Client()->height());
     const QImage& canvas = window->Canvas.image();
     int differing = 0;
     for (int y = board.top(); y <= board.bottom(); ++y)
@@ -111,7 +128,7 @@ TEST(ScaledView, AtScaleOneTheClientAreaIsShownPixelForPixel) {
 }
 
 TEST(ScaledView, WholeScalesKeepTilesCrisp) {
-    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); });
+    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); }, oneScale);
     window.tick();
     window->ShowAtScale(2.0);
     settle();
@@ -128,7 +145,7 @@ TEST(ScaledView, WholeScalesKeepTilesCrisp) {
 }
 
 TEST(ScaledView, MaximisedTheSpareAreaIsTheWindowColour) {
-    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); });
+    GameWindow window([](PlayFolder& folder) { folder.writeMaze(1, Room, 100); }, oneScale);
     window.tick();
     window->showMaximized();
     settle();

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+// The board filling the window: which part of the retained image is the board, and the strip over
+// it with the maze's title, the pushes and the boxes stored.
+#include "ui/tkelmo.h"
+
+// own
+#include "core/board_geometry.h"
+#include "options/option_values.h"
+#include "view/scaled_view.h"
+
+// Qt
+#include <QPainter>
+
+// std
+#include <algorithm>
+
+namespace kelmo {
+namespace {
+
+// Boxes on storage places and all boxes of the maze in use.
+std::pair<int, int> boxesStored(const GameState& game) {
+    int stored = 0, all = 0;
+    for (int c = 0; c < std::min(game.GridWidth, CellGrid::MaxUsedSize); ++c)
+        for (int r = 0; r < std::min(game.GridHeight, CellGrid::MaxUsedSize); ++r) {
+            const std::int32_t code = game.MazeGrid(c, r);
+            stored += code == CellCode::BoxOnGoal;
+            all += code == CellCode::Box || code == CellCode::BoxOnGoal;
+        }
+    return {stored, all};
+}
+
+} // namespace
+
+QRect TKelmo::BoardSource() const {
+    // The maze with a margin as wide as the board's corner, where the hint writes its message.
+    QRect used;
+    if (Mode() == PlayMode::Editing) // the size tool reaches out to the largest grid
+        used = QRect(Game.BoardLeft, Game.BoardTop, CellGrid::MaxUsedSize * geometry::EditCell,
+                     CellGrid::MaxUsedSize * geometry::EditCell);
+    else
+        used = QRect(Game.BoardLeft, Game.BoardTop, Game.GridWidth * Game.TileWidth,
+                     Game.GridHeight * Game.TileHeight);
+    if (used.isEmpty()) return {};
+    QRect source(0, 0, used.right() + 1 + Game.BoardLeft, used.bottom() + 1 + Game.BoardTop);
+    if (Mode() == PlayMode::Ended) {
+        const QSize banner =
+            Images[ClearedImage].image().size().expandedTo(Images[GameOverImage].image().size());
+        source |= QRect(QPoint(geometry::BannerLeft, geometry::BannerTop), banner);
+        if (Note && Note->isVisible()) source |= Note->geometry().adjusted(0, 0, 8, 8);
+    }
+    return source;
+}
+
+void TKelmo::ApplyBoardFill() {
+    View()->SetBoardFill(Showing(BoardFillsWindow) && GroupBox1 ? GroupBox1->width() : 0);
+}
+
+void TKelmo::DrawTitleStrip(QPainter& painter, const QRect& strip) {
+    if (Mode() == PlayMode::Editing || Game.GridWidth <= 0) return;
+    QFont font = painter.font();
+    font.setPixelSize(std::max(8, strip.height() * 3 / 5));
+    font.setBold(true);
+    painter.setFont(font);
+    const QRect text = strip.adjusted(strip.height() / 2, 0, -strip.height() / 2, 0);
+
+    painter.setPen(colors::Navy);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                     Translated(QT_TRANSLATE_NOOP("Kelmo", "迷路 %1")).arg(Game.MazeNo));
+
+    const auto [stored, all] = boxesStored(Game);
+    QString counters = Translated(QT_TRANSLATE_NOOP("Kelmo", "押した回数 %1")).arg(Game.PushCount) +
+                       QStringLiteral("　") +
+                       Translated(QT_TRANSLATE_NOOP("Kelmo", "格納 %1 / %2")).arg(stored).arg(all);
+    painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, counters);
+}
+
+} // namespace kelmo
