@@ -541,5 +541,69 @@ A key or a click ends it</translation>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>迷路集(*.txt *.sok *.xsb)</source>
+        <translation>Level files (*.txt *.sok *.xsb)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル(*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>ほか %1 個</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>迷路集が見つかりません：%1</source>
+        <translation>Level file not found: %1</translation>
+    </message>
+    <message>
+        <source>クリップボードに迷路の文字がありません</source>
+        <translation>The clipboard holds no maze text</translation>
+    </message>
+    <message>
+        <source>貼り付ける文字が大きすぎます（%1 バイト、上限 %2）</source>
+        <translation>The text to paste is too large (%1 bytes, at most %2)</translation>
+    </message>
+    <message>
+        <source>クリップボード</source>
+        <translation>the clipboard</translation>
+    </message>
+    <message>
+        <source>迷路を貼り付け</source>
+        <translation>Paste mazes</translation>
+    </message>
+    <message>
+        <source>遊べる迷路がありませんでした</source>
+        <translation>No playable maze was found</translation>
+    </message>
+    <message>
+        <source>迷路 %1 個を %2 番から取り込みました</source>
+        <translation>%1 mazes imported from number %2 on</translation>
+    </message>
+    <message>
+        <source>飛ばした迷路：</source>
+        <translation>Skipped:</translation>
+    </message>
+    <message>
+        <source>迷路 %1</source>
+        <translation>Maze %1</translation>
+    </message>
+    <message>
+        <source>迷路集を開く…</source>
+        <translation>Open level file…</translation>
+    </message>
+    <message>
+        <source>迷路をコピー</source>
+        <translation>Copy maze</translation>
+    </message>
+    <message>
+        <source>解答をコピー</source>
+        <translation>Copy solution</translation>
+    </message>
 </context>
 </TS>

@@ -143,6 +143,7 @@ ImportResult importFrom(const LevelOpener& open, const std::string& name,
     fs::create_directories(data);
     if (fileExists(settingsFile(options.folder)))
         readSettingsRecord(settingsFile(options.folder), settings);
+    if (options.mazeCount >= 0) settings.MazeCount = options.mazeCount;
     checkFolder(options, settings.MazeCount, playable);
     MazeTitles titles = MazeTitles::read(data);
     const MazeTitles titlesBefore = titles;

@@ -37,6 +37,9 @@ struct ImportOptions {
     std::string date;   // when, for the title index; now when empty
     ImportProgress* progress = nullptr;
     const std::atomic<bool>* cancel = nullptr; // set to stop: nothing is imported
+    // The mazes the folder holds when the caller knows better than its settings file (the game,
+    // whose editor may have added one since it read it); -1: the settings file's count.
+    int mazeCount = -1;
 };
 
 struct ImportResult {

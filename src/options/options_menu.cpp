@@ -7,6 +7,7 @@
 
 // Qt
 #include <QKeySequence>
+#include <QMenu>
 
 // std
 #include <cassert>
@@ -17,12 +18,16 @@ namespace {
 
 constexpr OptionsMenuRow Command(OptionItem id, const char* caption, const char* shortcut,
                                  void (TKelmo::*handler)()) {
-    return {id, caption, shortcut, handler, nullptr, nullptr};
+    return {id, caption, shortcut, handler, nullptr, nullptr, nullptr};
+}
+constexpr OptionsMenuRow CommandWhen(OptionItem id, const char* caption, const char* shortcut,
+                                     void (TKelmo::*handler)(), bool (TKelmo::*available)()) {
+    return {id, caption, shortcut, handler, nullptr, nullptr, available};
 }
 constexpr OptionsMenuRow Check(OptionItem id, const char* caption, const char* shortcut,
                                const Option<bool>& value, void (TKelmo::*handler)(),
                                const Option<bool>* greyedWhile = nullptr) {
-    return {id, caption, shortcut, handler, &value, greyedWhile};
+    return {id, caption, shortcut, handler, &value, greyedWhile, nullptr};
 }
 constexpr OptionsMenuRow Separator() {
     return {};
@@ -64,6 +69,15 @@ const OptionsMenuRow OptionsMenuRows[] = {
     Command(OptionItem::ResetMaze, QT_TRANSLATE_NOOP("Kelmo", "この迷路を元に戻す"), "",
             &TKelmo::ResetMazeClick),
     Separator(),
+    Command(OptionItem::OpenLevelFile, QT_TRANSLATE_NOOP("Kelmo", "迷路集を開く…"), "Ctrl+Shift+O",
+            &TKelmo::OpenLevelFileClick),
+    Command(OptionItem::PasteMazes, QT_TRANSLATE_NOOP("Kelmo", "迷路を貼り付け"), "Ctrl+V",
+            &TKelmo::PasteMazesClick),
+    Command(OptionItem::CopyMaze, QT_TRANSLATE_NOOP("Kelmo", "迷路をコピー"), "Ctrl+C",
+            &TKelmo::CopyMazeClick),
+    CommandWhen(OptionItem::CopySolution, QT_TRANSLATE_NOOP("Kelmo", "解答をコピー"), "",
+                &TKelmo::CopySolutionClick, &TKelmo::HasBestSolution),
+    Separator(),
     // Each language is named in its own words, whatever language the menus show.
     Command(OptionItem::Japanese, QT_TRANSLATE_NOOP("Kelmo", "日本語"), "", &TKelmo::JapaneseClick),
     Command(OptionItem::English, "English", "", &TKelmo::EnglishClick),
@@ -87,9 +101,17 @@ TOptionsMenu::TOptionsMenu(QMenuBar* bar, TKelmo& window, OptionsStore& store)
         entries_.push_back({&row, std::move(item)});
     }
     Refresh();
+    QObject::connect(menu_.Menu(), &QMenu::aboutToShow, menu_.Menu(),
+                     [this] { RefreshAvailable(); });
 }
 
 TOptionsMenu::~TOptionsMenu() = default;
+
+void TOptionsMenu::RefreshAvailable() {
+    for (const Entry& entry : entries_)
+        if (entry.row->available)
+            entry.item->Action()->setEnabled((window_.*entry.row->available)());
+}
 
 TMenuItem* TOptionsMenu::Item(OptionItem id) const {
     for (const Entry& entry : entries_)

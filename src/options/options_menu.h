@@ -12,6 +12,9 @@
 //         a check item showing a bool value of options/option_values.h: choosing it flips the
 //         value and writes it, then runs the handler (nullptr for none); the item is greyed
 //         while the last value, when given, is on;
+//     CommandWhen(OptionItem::CopySolution, ..., &TKelmo::CopySolutionClick,
+//                 &TKelmo::HasBestSolution),
+//         a command greyed, as the menu opens, while the last method answers false;
 //     Separator(),
 //
 // Code and tests find an item by its name, whatever language the menu shows:
@@ -48,6 +51,10 @@ enum class OptionItem {
     PreviousMaze,
     NextMaze,
     ResetMaze,
+    OpenLevelFile,
+    PasteMazes,
+    CopyMaze,
+    CopySolution,
     Japanese,
     English,
 };
@@ -59,6 +66,7 @@ struct OptionsMenuRow {
     void (TKelmo::*handler)() = nullptr;
     const Option<bool>* value = nullptr;       // shown as a check item
     const Option<bool>* greyedWhile = nullptr; // the item has no effect while this value is on
+    bool (TKelmo::*available)() = nullptr;     // asked as the menu opens; greyed when false
 };
 
 class TOptionsMenu {
@@ -70,6 +78,8 @@ public:
     TMenuItem* Item(OptionItem id) const;
     // Check marks and greying as the store says.
     void Refresh();
+    // Greys the items that have nothing to act on now (asked as the menu opens).
+    void RefreshAvailable();
 
 private:
     struct Entry {

@@ -18,4 +18,12 @@ bool ConfirmBox(const QString& question, const std::function<bool(const QString&
     return box.exec() == QMessageBox::Yes;
 }
 
+void NoticeBox(const QString& text, const std::function<void(const QString&)>& sink) {
+    if (sink) return sink(text);
+    const TApplication* application = TApplication::current();
+    QMessageBox box(QMessageBox::Information, application ? application->Title : QString(), text,
+                    QMessageBox::Ok);
+    box.exec();
+}
+
 } // namespace kelmo

@@ -16,4 +16,8 @@ namespace kelmo {
 bool ConfirmBox(const QString& question,
                 const std::function<bool(const QString& question)>& answerer = {});
 
+// A notice with an OK button, under the application's title: what a finished task brought.
+// When `sink` is set, it receives the text instead of a box.
+void NoticeBox(const QString& text, const std::function<void(const QString& text)>& sink = {});
+
 } // namespace kelmo

@@ -28,6 +28,10 @@ void TEdit::SetTextSilently(std::int32_t value) {
 }
 
 bool TEdit::Edits(int key, Qt::KeyboardModifiers modifiers) {
+    // The clipboard keys copy, cut and paste the box's number, whatever the window binds to them.
+    if ((modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier &&
+        (key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_X || key == Qt::Key_A))
+        return true;
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return true;
     switch (key) {

@@ -37,7 +37,8 @@ public:
     std::function<void()> OnChange;
 
     // The keys that edit the number in a box, which the box keeps while it has the focus even
-    // where they are also a shortcut of the window: digits, Backspace, Delete and the cursor keys.
+    // where they are also a shortcut of the window: digits, Backspace, Delete, the cursor keys,
+    // and Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+A on the box's text.
     static bool Edits(int key, Qt::KeyboardModifiers modifiers);
 
 private:

@@ -9,6 +9,7 @@
 #include "core/named_colours.h"
 #include "display/outside_walls.h"
 #include "display/theme_table.h"
+#include "levels/level_import.h"
 #include "options/options_menu.h"
 #include "options/options_store.h"
 #include "mouse_play/walk_paths.h"
@@ -84,6 +85,8 @@ public:
     // The maze chooser, made when first opened, and its reader of maze files and thumbnails.
     class ChooserDialog* Chooser = nullptr;
     class MazeCatalogue* Catalogue = nullptr;
+    // The import of a level file or a paste in progress, if any (src/levels/).
+    class ImportRunner* Importing = nullptr;
 
     // Components
     TGroupBox* GroupBox1 = nullptr; // side panel
@@ -185,6 +188,22 @@ public:
     void UDStepClick(TUpDown::Arrow arrow);
     void MaxstepChange();
     void BtnMemClick();
+
+    // Levels in the text notation: a file of them opened, pasted, the current maze and its best
+    // solution copied (src/levels/).
+    void OpenLevelFileClick();
+    void PasteMazesClick();
+    void CopyMazeClick();
+    void CopySolutionClick();
+    // The best solution kept for the current maze as it starts, or an empty text.
+    std::string BestSolutionText();
+    bool HasBestSolution();
+    // The import of `what` runs off the window's thread; a paste plays its first maze after it,
+    // a file opens the chooser on its mazes.
+    void StartImport(const QString& what, bool paste,
+                     std::function<ImportResult(const ImportOptions&)> work,
+                     const std::string& source);
+    void ImportDone(const ImportResult& result, bool paste);
 
     // The maze chooser and the replay of a best solution
     void ChooserClick();

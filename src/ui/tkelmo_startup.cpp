@@ -17,7 +17,8 @@
 
 namespace kelmo {
 
-TKelmo::TKelmo(std::string startFolder) : TKelmo(WindowSeams{std::move(startFolder), {}, {}, {}}) {}
+TKelmo::TKelmo(std::string startFolder)
+    : TKelmo(WindowSeams{std::move(startFolder), {}, {}, {}, {}}) {}
 
 TKelmo::TKelmo(WindowSeams seams) : seams_(std::move(seams)) {
     if (seams_.errorSink) outerErrorSink_ = TApplication::instance().setErrorSink(seams_.errorSink);

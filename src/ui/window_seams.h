@@ -25,6 +25,8 @@ struct WindowSeams {
     TFileDialog::Answerer fileDialogs;
     // Answers the window's yes/no questions.
     std::function<bool(const QString& question)> questions;
+    // Receives the window's notices (what an import brought in) instead of a box.
+    std::function<void(const QString& notice)> notices;
 };
 
 } // namespace kelmo

@@ -60,6 +60,10 @@ TEST(OptionsMenu, EachItemIsFoundByItsNameAndShowsItsCaptionInOrder) {
         {OptionItem::PreviousMaze, "前の迷路"},
         {OptionItem::NextMaze, "次の迷路"},
         {OptionItem::ResetMaze, "この迷路を元に戻す"},
+        {OptionItem::OpenLevelFile, "迷路集を開く…"},
+        {OptionItem::PasteMazes, "迷路を貼り付け"},
+        {OptionItem::CopyMaze, "迷路をコピー"},
+        {OptionItem::CopySolution, "解答をコピー"},
         {OptionItem::Japanese, "日本語"},
         {OptionItem::English, "English"},
     };

@@ -52,6 +52,7 @@ GameWindow::GameWindow(const std::string& within, const std::function<void(PlayF
         }
         return answerQuestion(question);
     };
+    seams.notices = [this](const QString& notice) { notices.push_back(notice); };
     window_ = std::make_unique<TKelmo>(std::move(seams));
     window_->show();
     QCoreApplication::processEvents();

@@ -82,6 +82,8 @@ public:
     int dialogsShown = 0;
     // When set, answers every file dialog in place of `dialogAnswers`.
     TFileDialog::Answerer answerDialog;
+    // The notices the window showed, in order.
+    std::vector<QString> notices;
     // Answers the window's yes/no questions; a question without it fails the test.
     std::function<bool(const QString& question)> answerQuestion;
 
