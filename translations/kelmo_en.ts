@@ -368,6 +368,14 @@
         <translation>Stored %1 / %2</translation>
     </message>
     <message>
+        <source>残り %1 歩</source>
+        <translation>%1 steps left</translation>
+    </message>
+    <message>
+        <source>Enter か N で次の迷路へ</source>
+        <translation>Enter or N: next maze</translation>
+    </message>
+    <message>
         <source>原作どおりの表示</source>
         <translation>Classic look (as in 2005)</translation>
     </message>

@@ -71,7 +71,13 @@ void TKelmo::Complete() {
     Game.Unlimited = false;
     Progress.countFrom(Game);
     // The original look leaves the solved position alone under the completion picture.
-    if (ComfortRules()) Note->Show(completionText(steps, pushes, outcome));
+    if (ComfortRules()) {
+        QString text = completionText(steps, pushes, outcome);
+        if (MayPlayNext())
+            text += QStringLiteral("\n") +
+                    Translated(QT_TRANSLATE_NOOP("Kelmo", "Enter か N で次の迷路へ"));
+        Note->Show(text);
+    }
 }
 
 void TKelmo::GameOver() {

@@ -72,6 +72,14 @@ void TKelmo::DrawTitleStrip(QPainter& painter, const QRect& strip) {
                        QStringLiteral("　") +
                        Translated(QT_TRANSLATE_NOOP("Kelmo", "格納 %1 / %2")).arg(stored).arg(all);
     painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, counters);
+
+    // The last tenth of the step limit, in the warning colour.
+    const int left = Game.StepLimit - Game.StepCount;
+    if (Game.PlayActive && !Game.Unlimited && Game.StepLimit > 0 && left * 10 <= Game.StepLimit) {
+        painter.setPen(colors::Red);
+        painter.drawText(text, Qt::AlignHCenter | Qt::AlignVCenter,
+                         Translated(QT_TRANSLATE_NOOP("Kelmo", "残り %1 歩")).arg(left));
+    }
 }
 
 } // namespace kelmo

@@ -48,10 +48,11 @@ enum class PlayChange {
 struct PlaySession {
     explicit PlaySession(QObject* owner) : walk(owner), replay(owner) {}
 
-    MoveHistory history;            // the player's moves of this game
-    TStepPacer walk;                // a walk or push made by mouse, one step at a time
-    BestReplay replay;              // a best solution on the board
-    std::unique_ptr<GameHint> hint; // made with the board
+    MoveHistory history;                      // the player's moves of this game
+    TStepPacer walk;                          // a walk or push made by mouse, one step at a time
+    BestReplay replay;                        // a best solution on the board
+    std::unique_ptr<GameHint> hint;           // made with the board
+    PlayChange lastEnd = PlayChange::Restart; // how the last game ended: Won or Lost
 };
 
 } // namespace kelmo

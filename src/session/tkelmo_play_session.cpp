@@ -101,6 +101,7 @@ void TKelmo::EndPlay(PlayChange change) {
         break;
     }
     if (row.forgetsStart) Progress.forget();
+    if (change == PlayChange::Won || change == PlayChange::Lost) Session.lastEnd = change;
 }
 
 void TKelmo::RememberMove(std::uint16_t key, char letter, const MoveResult& move,
@@ -154,6 +155,11 @@ bool TKelmo::MayTakeBack() const {
 bool TKelmo::MayAskHint() const {
     return Mode() == PlayMode::Playing && StartupComplete() && Game.FirstTickDone != 0 &&
            holdsMan(Game.MazeGrid.valueOr(Game.ManX, Game.ManY, CellCode::Wall));
+}
+
+bool TKelmo::MayPlayNext() const {
+    return ComfortRules() && Mode() == PlayMode::Ended && Session.lastEnd == PlayChange::Won &&
+           Game.MazeNo < Game.MazeCount;
 }
 
 bool TKelmo::DirectionKeysAct() const {

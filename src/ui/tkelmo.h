@@ -153,6 +153,8 @@ public:
     bool MayPlayByMouse() const;
     bool MayTakeBack() const;
     bool MayAskHint() const;
+    // A game was won and a maze follows it: Enter or N plays that one.
+    bool MayPlayNext() const;
     bool DirectionKeysAct() const;
     PlayCounters Counters() const;
     // Puts the counters back, with their side-panel fields.

@@ -27,6 +27,9 @@ void TKelmo::BindEvents() {
             if (key != VK_SHIFT && key != VK_CONTROL && key != VK_MENU) StopReplay();
             return;
         }
+        if ((key == VK_RETURN || key == VK_A + ('N' - 'A')) &&
+            (shift & ~Qt::KeypadModifier) == Qt::NoModifier && MayPlayNext())
+            return NextMazeClick();
         EndPlay(PlayChange::PlayerAct);
         if (directionKeyOf(key) && !DirectionKeysAct()) return;
         PlayKey(key, shift);

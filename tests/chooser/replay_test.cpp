@@ -92,7 +92,8 @@ TEST(Replay, AKeyStopsItAndTheGameInProgressComesBack) {
     // The game goes on and counts as before: its own moves, not the replay's, are kept.
     window->btnMugen->click();
     window.keys("rrr");
-    EXPECT_EQ(window->Note->text(), QStringLiteral("クリア！ 5歩・1押し\n最高記録 3歩・1押し"));
+    EXPECT_EQ(window->Note->text(),
+              QStringLiteral("クリア！ 5歩・1押し\n最高記録 3歩・1押し\nEnter か N で次の迷路へ"));
 }
 
 // Keys that are also menu shortcuts end a replay like any other key, and do nothing else: no
@@ -122,7 +123,8 @@ TEST(Replay, ThePlayersMovesCanStillBeTakenBackAfterIt) {
     window.keys("rl");
     ASSERT_TRUE(window->ReplayBest(1));
     window->UndoClick();
-    EXPECT_TRUE(window->Session.replay.active) << "taking back is not the player's while a replay runs";
+    EXPECT_TRUE(window->Session.replay.active)
+        << "taking back is not the player's while a replay runs";
     EXPECT_EQ(window.game().StepCount, 0);
     window.key(Qt::Key_Right); // stops the replay
     window->UndoClick();

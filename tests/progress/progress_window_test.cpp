@@ -60,7 +60,8 @@ TEST(Progress, EachCompletionKeepsTheBestWithItsMoves) {
     EXPECT_EQ(p.bestPushes, 1);
     EXPECT_EQ(p.bestMoves, "rlrrR");
     EXPECT_EQ(p.firstLimit, 150);
-    EXPECT_EQ(window->Note->text(), QStringLiteral("クリア！ 5歩・1押し\n初めての解決です"));
+    EXPECT_EQ(window->Note->text(),
+              QStringLiteral("クリア！ 5歩・1押し\n初めての解決です\nEnter か N で次の迷路へ"));
     EXPECT_TRUE(window->Note->isVisible());
 
     // The maze file now allows 5 steps; its key stays, so the record does too.
@@ -72,7 +73,8 @@ TEST(Progress, EachCompletionKeepsTheBestWithItsMoves) {
     EXPECT_EQ(p.bestMoves, "rrR");
     EXPECT_EQ(p.firstLimit, 150);
     EXPECT_EQ(window->Note->text(),
-              QStringLiteral("クリア！ 3歩・1押し\n新記録！（これまで 5歩・1押し）"));
+              QStringLiteral(
+                  "クリア！ 3歩・1押し\n新記録！（これまで 5歩・1押し）\nEnter か N で次の迷路へ"));
 
     // A worse result under no limit is a completion too, but keeps the best.
     window->BitInit->click();
@@ -81,7 +83,8 @@ TEST(Progress, EachCompletionKeepsTheBestWithItsMoves) {
     p = *progressOf(window).find(OnePushKey);
     EXPECT_EQ(p.bestSteps, 3);
     EXPECT_EQ(p.bestMoves, "rrR");
-    EXPECT_EQ(window->Note->text(), QStringLiteral("クリア！ 5歩・1押し\n最高記録 3歩・1押し"));
+    EXPECT_EQ(window->Note->text(),
+              QStringLiteral("クリア！ 5歩・1押し\n最高記録 3歩・1押し\nEnter か N で次の迷路へ"));
     EXPECT_EQ(window.folder().readNumbers("data/M1.mzf"), mazeRecord(OnePush, 3, 1))
         << "the maze file is the game's own business";
 }
@@ -150,7 +153,8 @@ TEST(Progress, AnotherGameInTheSameFolderKeepsItsResults) {
         << "the chooser shows what the other game kept";
     window.keys("rrr");
     EXPECT_EQ(window->Note->text().toStdString(),
-              std::string("クリア！ 3歩・1押し\n新記録！（これまで 5歩・1押し）"))
+              std::string(
+                  "クリア！ 3歩・1押し\n新記録！（これまで 5歩・1押し）\nEnter か N で次の迷路へ"))
         << "the best is the folder's, whichever game kept it";
     ProgressBook book = progressOf(window);
     ASSERT_NE(book.find(ShortKey), nullptr) << "the other game's maze is not lost";
@@ -181,8 +185,10 @@ TEST(Progress, ARecordThatCannotBeWrittenSaysSoAndIsKeptLater) {
     window.keys("rrr");
     const std::string message = ::testing::internal::GetCapturedStderr();
     EXPECT_LT(clock.elapsed(), 10000) << "the window waits a short while, not until the lock goes";
-    EXPECT_EQ(window->Note->text().toStdString(),
-              std::string("クリア！ 3歩・1押し\n初めての解決です\n記録を保存できませんでした"));
+    EXPECT_EQ(
+        window->Note->text().toStdString(),
+        std::string("クリア！ 3歩・1押し\n初めての解決です\n記録を保存できませんでした\nEnter か N "
+                    "で次の迷路へ"));
     EXPECT_NE(message.find("cannot write"), std::string::npos) << message;
     EXPECT_NE(message.find("progress.json"), std::string::npos) << message;
     EXPECT_TRUE(window.errors.empty()) << "no error box for the player's record";
@@ -194,7 +200,7 @@ TEST(Progress, ARecordThatCannotBeWrittenSaysSoAndIsKeptLater) {
     EXPECT_EQ(progressOf(window).find(OnePushKey)->bestMoves, "rrR")
         << "the result kept in memory reaches the file with the next write";
     EXPECT_EQ(window->Note->text().toStdString(),
-              std::string("クリア！ 3歩・1押し\n最高記録 3歩・1押し"));
+              std::string("クリア！ 3歩・1押し\n最高記録 3歩・1押し\nEnter か N で次の迷路へ"));
 }
 
 TEST(Progress, ADamagedEntryIsLeftOutAndKeptTheRestRead) {
@@ -255,7 +261,7 @@ TEST(Progress, ALoadedGameIsNotRecorded) {
     EXPECT_FALSE(window.game().PlayActive) << "the loaded game was won";
     EXPECT_FALSE(window.folder().exists("data/progress.json"))
         << "its moves before the load are not known, so there is no solution to keep";
-    EXPECT_EQ(window->Note->text(), QStringLiteral("クリア！ 3歩・1押し"));
+    EXPECT_EQ(window->Note->text(), QStringLiteral("クリア！ 3歩・1押し\nEnter か N で次の迷路へ"));
 }
 
 } // namespace

@@ -181,5 +181,58 @@ TEST(CompletionNote, IsShownBesideTheOriginalLookOnly) {
     }
 }
 
+// After a win, Enter or N plays the next maze, and the completion's message says so; not after a
+// loss, not on the last maze, not with a modifier, and never in the original look.
+struct NextCase {
+    const char* name;
+    int mazeWon;   // the maze played to its end
+    bool lose;     // lost instead of won
+    bool original; // in the original look
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int mazeAfter;    // the maze in play after the key
+    bool noteTellsOn; // the message names the keys
+};
+
+const NextCase NextCases[] = {
+    {"EnterAfterAWin", 1, false, false, Qt::Key_Return, {}, 2, true},
+    {"NAfterAWin", 1, false, false, Qt::Key_N, {}, 2, true},
+    {"CtrlNIsNotN", 1, false, false, Qt::Key_N, Qt::ControlModifier, 1, true},
+    {"NotAfterALoss", 1, true, false, Qt::Key_Return, {}, 1, false},
+    {"NotOnTheLastMaze", 2, false, false, Qt::Key_Return, {}, 2, false},
+    {"NotInTheOriginalLook", 1, false, true, Qt::Key_Return, {}, 1, false},
+};
+
+class AfterTheEnd : public ::testing::TestWithParam<NextCase> {};
+
+TEST_P(AfterTheEnd, EnterOrNPlaysTheNextMazeAfterAWin) {
+    const NextCase& c = GetParam();
+    // One push wins; two steps (down and back) at a limit of one lose.
+    const std::vector<std::string> onePush = {"######", "#@$. #", "#    #", "######"};
+    GameWindow window(
+        [&](PlayFolder& folder) {
+            folder.writeSettings(2, c.mazeWon);
+            folder.writeMaze(1, onePush, c.lose ? 1 : 50);
+            folder.writeMaze(2, onePush, c.lose ? 1 : 50);
+        },
+        [&](OptionsStore& store) { store.Set(OriginalLook, c.original); });
+    window.tick();
+    window->ChooseMaze(c.mazeWon);
+    window.tick();
+    window.keys(c.lose ? "du" : "r");
+    ASSERT_FALSE(window.game().PlayActive) << position(window);
+    EXPECT_EQ(window->Note->isVisible() &&
+                  window->Note->text().contains(QStringLiteral("Enter か N で次の迷路へ")),
+              c.noteTellsOn)
+        << window->Note->text().toStdString();
+    window.key(c.key, c.modifiers);
+    EXPECT_EQ(window.game().MazeNo, c.mazeAfter) << position(window);
+    if (c.mazeAfter != c.mazeWon)
+        EXPECT_TRUE(window.game().PlayActive) << "the next maze is in play at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AfterTheEnd, ::testing::ValuesIn(NextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace kelmo::testing
