@@ -548,6 +548,40 @@ A key or a click ends it</translation>
     <message>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
+        <source>この荷物はもう動かせません — Ctrl+Z で戻せます</source>
+        <translation>This box can no longer be moved — Ctrl+Z takes the push back</translation>
+    </message>
+    <message>
+        <source>残り %1 歩以内で解けます</source>
+        <translation>Solvable within %1 more steps</translation>
+    </message>
+    <message>
+        <source>解けますが、残りの歩数では足りません</source>
+        <translation>Solvable, but not in the steps left</translation>
+    </message>
+    <message>
+        <source>もう解けません</source>
+        <translation>No longer solvable</translation>
+    </message>
+    <message>
+        <source>調べています…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>分かりません</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>行き止まりの床を薄く</source>
+        <translation>Shade Dead-End Floor</translation>
+    </message>
+    <message>
+        <source>動かせない荷物に印</source>
+        <translation>Mark Boxes That Can No Longer Move</translation>
+    </message>
+    <message>
+        <source>解けるかどうかのランプ</source>
+        <translation>Solvability Light</translation>
     </message>
     <message>
         <source>中止</source>

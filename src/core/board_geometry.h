@@ -16,6 +16,9 @@ inline constexpr int BannerWidth = 128, BannerHeight = 72; // their size before 
 // The additions' messages over the board: the hint's in the strip above the maze, the
 // completion's below the completion picture.
 inline constexpr int HintMessageLeft = BoardLeft, HintMessageTop = 3;
+// The solvability light in the same strip, at the maze's right, but never closer to the left than
+// this.
+inline constexpr int LightTop = HintMessageTop, LightLeastRight = 640;
 inline constexpr int CompletionNoteLeft = BannerLeft,
                      CompletionNoteTop = BannerTop + BannerHeight + 8;
 

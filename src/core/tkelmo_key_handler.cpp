@@ -60,7 +60,8 @@ void TKelmo::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers) {
         GameOver();
         return;
     }
-    DrawCell(grid(oldX, oldY) == CellCode::Goal ? Images[GoalImage] : FloorImage, oldX, oldY);
+    DrawCell(grid(oldX, oldY) == CellCode::Goal ? Images[GoalImage] : FloorPictureAt(oldX, oldY),
+             oldX, oldY);
     DrawCell(Images[ManImage], Game.ManX, Game.ManY);
     if (Game.StoredCount == Game.BoxCount) Complete();
 }

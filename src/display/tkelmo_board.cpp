@@ -46,6 +46,7 @@ void TKelmo::Gamen() {
 }
 
 void TKelmo::DrawBoard() {
+    FindDeadFloor();
     const OutsideWalls outside = OutsideArea();
     for (int c = 0; c < std::min(Game.GridWidth, CellGrid::MaxUsedSize); ++c)
         for (int r = 0; r < std::min(Game.GridHeight, CellGrid::MaxUsedSize); ++r) {

@@ -40,13 +40,14 @@ void TKelmo::DrawCode(std::int32_t code, int column, int row, const OutsideWalls
         Canvas.BrushColor = brush;
         return;
     }
-    if (const TBitmap* picture = PictureFor(code)) DrawCell(*picture, column, row);
+    if (const TBitmap* picture = PictureAt(code, column, row)) DrawCell(*picture, column, row);
 }
 
 void TKelmo::DisplayOptionsChanged() {
     ApplyBoardFill();
     // Only a board in play is redrawn: an editor's grid or a win or loss picture stays.
     if (!Game.PlayActive || Game.EditArmed != 0 || Game.FirstTickDone == 0) return;
+    FindDeadFloor();
     const OutsideWalls outside = OutsideArea();
     for (int c = 0; c < std::min(Game.GridWidth, CellGrid::MaxUsedSize); ++c)
         for (int r = 0; r < std::min(Game.GridHeight, CellGrid::MaxUsedSize); ++r)

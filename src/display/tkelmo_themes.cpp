@@ -19,6 +19,7 @@ void TKelmo::BMPLoad() {
         Images[slot].LoadFromFile(picture(slot));
     FloorImage.LoadFromFile(picture(FloorPicture));
     MakeStoredBoxImage();
+    MakeWarningImages();
     ImgT->Picture.LoadFromFile(picture(PanelPicture));
     ImgT->PictureChanged();
 }

@@ -32,6 +32,8 @@ std::array<std::int32_t, 3> codesAfter(const MoveRecord& record) {
 
 void TKelmo::PlayKey(std::uint16_t key, Qt::KeyboardModifiers shift) {
     FormKeyDown(key, shift);
+    ShowLostBoxes();
+    Session.light->Update();
 }
 
 void TKelmo::UndoClick() {
@@ -60,10 +62,12 @@ void TKelmo::UndoClick() {
         const CellChange& cell = record.move.changed[static_cast<std::size_t>(i)];
         const std::int32_t code = Game.MazeGrid(cell.column, cell.row);
         // The man keeps the facing he had; before any key he faces left, as a redraw shows him.
-        const TBitmap* picture =
-            holdsMan(code) ? &Images[ManImage >= 0 ? ManImage : ManLeftImage] : PictureFor(code);
+        const TBitmap* picture = holdsMan(code) ? &Images[ManImage >= 0 ? ManImage : ManLeftImage]
+                                                : PictureAt(code, cell.column, cell.row);
         if (picture) DrawCell(*picture, cell.column, cell.row);
     }
+    ShowLostBoxes();
+    Session.light->Update();
 }
 
 void TKelmo::RedoClick() {

@@ -21,6 +21,9 @@ inline const Option<bool> StoredBoxMark{"display/storedBoxMark", true};
 inline const Option<bool> EmptyOutsideWalls{"display/emptyOutsideWalls", true};
 // The maze magnified to fill the window beside the side panel, with its title over it.
 inline const Option<bool> BoardFillsWindow{"display/boardFillsWindow", true};
+inline const Option<bool> DeadFloorShade{"display/deadFloorShade", true};
+inline const Option<bool> LostBoxMark{"display/lostBoxMark", true};
+inline const Option<bool> SolvabilityLight{"display/solvabilityLight", true};
 
 // The language of the captions, "ja" or "en" (platform/translation.h).
 inline const Option<QString> CaptionLanguage{"language", QStringLiteral("ja")};

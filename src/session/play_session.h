@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The game in play and everything that lives for it alone: the moves that can be taken back, a
-// walk made by mouse, a replay on the board, a hint asked for. One owner, so that one entry
-// (TKelmo::EndPlay, src/session/tkelmo_play_session.cpp) ends them all whenever a command replaces
-// the game, and every gate reads one mode.
+// walk made by mouse, a replay on the board, a hint asked for, the solvability light's search. One
+// owner, so that one entry (TKelmo::EndPlay, src/session/tkelmo_play_session.cpp) ends them all
+// whenever a command replaces the game, and every gate reads one mode.
 
 // own
 #include "hint/game_hint.h"
 #include "history/move_history.h"
+#include "light/game_light.h"
 #include "platform/step_pacer.h"
 #include "replay/best_replay.h"
 
@@ -53,6 +54,7 @@ struct PlaySession {
     BestReplay replay;                        // a best solution on the board
     std::unique_ptr<GameHint> hint;           // made with the board
     PlayChange lastEnd = PlayChange::Restart; // how the last game ended: Won or Lost
+    std::unique_ptr<GameLight> light;         // made with the board
 };
 
 } // namespace kelmo

@@ -71,6 +71,7 @@ const PlayChangeRow& rowOf(PlayChange change) {
 
 void TKelmo::BindPlaySession() {
     Session.hint = std::make_unique<GameHint>(*this);
+    Session.light = std::make_unique<GameLight>(*this);
     // Whatever is drawn on the board next takes a hint's mark and message away.
     Canvas.onDrawn = [this] { Session.hint->Withdraw(); };
     Session.replay.endPause.OnTimer = [this] { StopReplay(); };
@@ -81,6 +82,9 @@ void TKelmo::EndPlay(PlayChange change) {
     Session.walk.Stop();
     if (Session.replay.active && change != PlayChange::PlayerAct) PutBackInterruptedGame();
     if (row.endsHint && Session.hint) Session.hint->Withdraw();
+    // The lost-box note belongs to the board it stood on; the next full redraw finds it again.
+    if (row.endsHint && LostNote) LostNote->hide();
+    if (row.endsHint && Session.light) Session.light->Withdraw();
 
     MoveHistory& moves = Session.history;
     switch (row.moves) {

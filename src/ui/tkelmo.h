@@ -29,6 +29,7 @@
 #include "progress/completion_note.h"
 #include "progress/progress_keeper.h"
 #include "session/play_session.h"
+#include "solver/lost_boxes.h"
 #include "sound/music_menu.h"
 #include "ui/window_seams.h"
 
@@ -239,6 +240,22 @@ public:
     // One cell of a full redraw: its picture, or background outside the walls.
     void DrawCode(std::int32_t code, int column, int row, const OutsideWalls& outside);
     void DisplayOptionsChanged();
+
+    // The board's warnings that need no search (src/display/tkelmo_lost_boxes.cpp): floor where a
+    // box would be lost drawn darker, and a mark with a note on every box that can no longer be
+    // stored, from the push that lost it until it is taken back.
+    TBitmap DeadFloorImage, LostBoxImage;
+    std::optional<LostBoxes> Warnings; // the maze on the board; none while nothing is shown
+    std::vector<GridSpot> LostShown;   // the boxes drawn with the mark
+    QLabel* LostNote = nullptr;
+    void MakeWarningImages();
+    // At every full redraw, which every maze load makes: the maze's dead floor and lost boxes.
+    void FindDeadFloor();
+    // After every move and every move taken back: the mark on the boxes lost now, and no other.
+    void ShowLostBoxes();
+    // The picture a cell of the board shows, warnings included; nullptr draws nothing.
+    const TBitmap* PictureAt(std::int32_t code, int column, int row) const;
+    const TBitmap& FloorPictureAt(int column, int row) const;
 
     // Presentation scale
     void ZoomInClick();

@@ -83,7 +83,10 @@ class PushOutcome : public ::testing::TestWithParam<PushParam> {};
 
 TEST_P(PushOutcome, ChangesCodesCountersAndCaption) {
     const auto& [c, heading] = GetParam();
-    auto window = startOn(turnedRows(heading, c.rows));
+    // The fixtures push boxes onto dead floor; this table reads the documented pictures.
+    GameWindow window(
+        [&](PlayFolder& folder) { folder.writeMaze(1, turnedRows(heading, c.rows), 100); },
+        withoutWarnings);
     window.tick();
     window.game().StoredCount = 1;
     window.game().BoxCount = 5; // the push does not finish the game

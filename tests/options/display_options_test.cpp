@@ -32,7 +32,8 @@ QColor floorColour() {
 }
 
 struct DisplayOptions : ::testing::Test {
-    GameWindow window{[](PlayFolder& folder) { folder.writeMaze(1, Room, 100); }};
+    // Every floor cell inside the Room is dead: the warnings, tested on their own, stay off.
+    GameWindow window{[](PlayFolder& folder) { folder.writeMaze(1, Room, 100); }, withoutWarnings};
     // Whether the whole tile is the plain box picture.
     bool plainBox(int column, int row) {
         for (int y = 0; y < 48; y += 4)

@@ -51,6 +51,9 @@ TEST(OptionsMenu, EachItemIsFoundByItsNameAndShowsItsCaptionInOrder) {
         {OptionItem::StoredBoxMark, "格納した荷物に印"},
         {OptionItem::EmptyOutsideWalls, "壁の外を背景色に"},
         {OptionItem::BoardFillsWindow, "盤面を大きく表示"},
+        {OptionItem::DeadFloorShade, "行き止まりの床を薄く"},
+        {OptionItem::LostBoxMark, "動かせない荷物に印"},
+        {OptionItem::SolvabilityLight, "解けるかどうかのランプ"},
         {OptionItem::OriginalLook, "原作どおりの表示"},
         {OptionItem::Undo, "一手戻す"},
         {OptionItem::Redo, "一手進める"},
@@ -87,6 +90,12 @@ TEST(OptionsMenu, DisplayOptionsStartOnAndTheOriginalLookOff) {
     EXPECT_FALSE(action(window, OriginalItem)->isChecked());
     EXPECT_TRUE(window->Showing(StoredBoxMark));
     EXPECT_TRUE(window->Showing(EmptyOutsideWalls));
+    for (OptionItem warning :
+         {OptionItem::DeadFloorShade, OptionItem::LostBoxMark, OptionItem::SolvabilityLight})
+        EXPECT_TRUE(action(window, warning)->isChecked());
+    EXPECT_TRUE(window->Showing(DeadFloorShade));
+    EXPECT_TRUE(window->Showing(LostBoxMark));
+    EXPECT_TRUE(window->Showing(SolvabilityLight));
 }
 
 TEST(OptionsMenu, TheOriginalLookTurnsTheDisplayOptionsOffAndKeepsTheirChoices) {
@@ -98,6 +107,8 @@ TEST(OptionsMenu, TheOriginalLookTurnsTheDisplayOptionsOffAndKeepsTheirChoices) 
     EXPECT_FALSE(window->Showing(EmptyOutsideWalls));
     EXPECT_FALSE(action(window, StoredBoxItem)->isEnabled()) << "no effect while the original look";
     EXPECT_FALSE(action(window, OutsideItem)->isEnabled());
+    EXPECT_FALSE(action(window, OptionItem::SolvabilityLight)->isEnabled());
+    EXPECT_FALSE(window->Showing(SolvabilityLight));
 
     window->OptionMenu->Item(OriginalItem)->Click();
     EXPECT_TRUE(action(window, StoredBoxItem)->isEnabled());

@@ -4,6 +4,7 @@
 // own
 #include "core/board_geometry.h"
 #include "platform/application.h"
+#include "options/option_values.h"
 #include "options/options_store.h"
 #include "platform/file_dialog.h"
 
@@ -56,6 +57,11 @@ GameWindow::GameWindow(const std::string& within, const std::function<void(PlayF
     window_ = std::make_unique<TKelmo>(std::move(seams));
     window_->show();
     QCoreApplication::processEvents();
+}
+
+void withoutWarnings(OptionsStore& options) {
+    options.Set(DeadFloorShade, false);
+    options.Set(LostBoxMark, false);
 }
 
 void PrintTo(const ErrorLog& log, std::ostream* out) {

@@ -105,6 +105,11 @@ private:
     std::unique_ptr<TKelmo> window_;
 };
 
+// The player's choices with the board's warnings off (darker dead floor, the lost-box mark), for
+// tests that read the documented pictures of cells a push makes dead; the warnings have their
+// own tests.
+void withoutWarnings(OptionsStore& options);
+
 // The window started on `rows` as maze 1 with the given step limit.
 inline GameWindow startOn(const std::vector<std::string>& rows, int limit = 100) {
     return GameWindow([&](PlayFolder& folder) { folder.writeMaze(1, rows, limit); });

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#include "light/light_lamp.h"
+
+// Qt
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace kelmo {
+namespace {
+
+constexpr int Lamp = 14, Padding = 6, FontPixels = 14;
+
+} // namespace
+
+LightLamp::LightLamp(QWidget* board) : QWidget(board) {
+    setObjectName(QStringLiteral("SolvabilityLight"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    QFont small = font();
+    small.setPixelSize(FontPixels);
+    setFont(small);
+    hide();
+}
+
+QColor LightLamp::ColourOf(LightColour colour) {
+    switch (colour) {
+    case LightColour::Green:
+        return {40, 180, 60};
+    case LightColour::Amber:
+        return {240, 160, 20};
+    case LightColour::Red:
+        return {220, 30, 30};
+    case LightColour::Grey:
+        break;
+    }
+    return {150, 150, 150};
+}
+
+void LightLamp::Show(const LightReading& reading) {
+    reading_ = reading;
+    caption_ = lightCaption(reading);
+    const QFontMetrics metrics(font());
+    resize(Padding + Lamp + Padding + metrics.horizontalAdvance(caption_) + Padding,
+           std::max(Lamp, metrics.height()) + 2 * 3);
+    show();
+    raise();
+    update();
+}
+
+void LightLamp::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(64, 64, 64));
+    painter.setBrush(QColor(255, 255, 240));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int top = (height() - Lamp) / 2;
+    painter.setBrush(ColourOf(reading_.colour));
+    painter.drawEllipse(Padding, top, Lamp, Lamp);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(Padding + Lamp + Padding, 0, width(), height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, caption_);
+}
+
+} // namespace kelmo

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The solvability light over the board: a round lamp in its colour and the caption beside it. A
+// widget of its own, so that the board's picture stays as drawn; it takes no focus and no clicks.
+
+// own
+#include "light/light_reading.h"
+
+// Qt
+#include <QColor>
+#include <QWidget>
+
+namespace kelmo {
+
+class LightLamp : public QWidget {
+public:
+    explicit LightLamp(QWidget* board);
+
+    void Show(const LightReading& reading);
+    const LightReading& Reading() const { return reading_; }
+    QString Caption() const { return caption_; }
+    static QColor ColourOf(LightColour colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    LightReading reading_;
+    QString caption_;
+};
+
+} // namespace kelmo
