@@ -5,6 +5,7 @@
 
 // own
 #include "core/board_geometry.h"
+#include "levels/maze_titles.h"
 #include "options/option_values.h"
 #include "view/scaled_view.h"
 
@@ -63,9 +64,13 @@ void TKelmo::DrawTitleStrip(QPainter& painter, const QRect& strip) {
     painter.setFont(font);
     const QRect text = strip.adjusted(strip.height() / 2, 0, -strip.height() / 2, 0);
 
+    if (shownTitle_.maze != Game.MazeNo) {
+        shownTitle_ = {Game.MazeNo, QString::fromStdString(MazeTitle(Game, Game.MazeNo))};
+    }
+    QString name = Translated(QT_TRANSLATE_NOOP("Kelmo", "迷路 %1")).arg(Game.MazeNo);
+    if (!shownTitle_.text.isEmpty()) name += QStringLiteral("　") + shownTitle_.text;
     painter.setPen(colors::Navy);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                     Translated(QT_TRANSLATE_NOOP("Kelmo", "迷路 %1")).arg(Game.MazeNo));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, name);
 
     const auto [stored, all] = boxesStored(Game);
     QString counters = Translated(QT_TRANSLATE_NOOP("Kelmo", "押した回数 %1")).arg(Game.PushCount) +

@@ -271,6 +271,12 @@ public:
     void ApplyBoardFill();
     // The strip over the board: the maze's title, the pushes and the boxes stored.
     void DrawTitleStrip(QPainter& painter, const QRect& strip);
+    // The maze's title as the strip shows it, read from the titles index only when the maze in
+    // play changes, never on a move.
+    struct ShownTitle {
+        std::int32_t maze = 0;
+        QString text;
+    } shownTitle_;
 
     // Picture themes
     void BMPLoad();

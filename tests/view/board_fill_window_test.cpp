@@ -80,6 +80,21 @@ TEST(BoardFill, ASmallMazeIsShownLargeAndPlayedWhereItIsSeen) {
     EXPECT_TRUE(window.errors.empty());
 }
 
+TEST(BoardFill, TheStripNamesTheMazeByItsTitle) {
+    GameWindow window([](PlayFolder& folder) {
+        folder.writeMaze(1, Square, 100);
+        folder.writeText("data/titles.tsv", "1\tfirst steps\t\tCorner Shop\n");
+    });
+    showAsOnALaptop(window);
+    shown(window);
+    EXPECT_EQ(window->shownTitle_.text, QStringLiteral("Corner Shop"));
+    // Moves read no file: the index emptied meanwhile changes nothing until the maze changes.
+    window.folder().writeText("data/titles.tsv", "");
+    window.keys("r");
+    shown(window);
+    EXPECT_EQ(window->shownTitle_.text, QStringLiteral("Corner Shop")) << "read once per maze";
+}
+
 TEST(BoardFill, APressNearATilesEdgeIsOnTheTileItIsSeenOn) {
     GameWindow window = startOn(Square);
     showAsOnALaptop(window);
