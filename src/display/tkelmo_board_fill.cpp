@@ -6,6 +6,7 @@
 // own
 #include "core/board_geometry.h"
 #include "levels/maze_titles.h"
+#include "light/game_light.h"
 #include "options/option_values.h"
 #include "view/scaled_view.h"
 
@@ -70,7 +71,24 @@ void TKelmo::DrawTitleStrip(QPainter& painter, const QRect& strip) {
     QString name = Translated(QT_TRANSLATE_NOOP("Kelmo", "迷路 %1")).arg(Game.MazeNo);
     if (!shownTitle_.text.isEmpty()) name += QStringLiteral("　") + shownTitle_.text;
     painter.setPen(colors::Navy);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, name);
+    QRect named;
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, name, &named);
+
+    // The solvability light beside the title: its lamp is a widget over the full-size board, which
+    // the strip stands in for while the board fills the window.
+    if (Session.light && !Session.light->Lamp().isHidden()) {
+        const LightLamp& lamp = Session.light->Lamp();
+        const int size = strip.height() / 2;
+        const QRect dot(named.right() + strip.height(), strip.center().y() - size / 2, size, size);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(LightLamp::ColourOf(lamp.Reading().colour));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(dot);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(colors::Navy);
+        painter.drawText(text.adjusted(dot.right() + size / 2 - text.left(), 0, 0, 0),
+                         Qt::AlignLeft | Qt::AlignVCenter, lamp.Caption());
+    }
 
     const auto [stored, all] = boxesStored(Game);
     QString counters = Translated(QT_TRANSLATE_NOOP("Kelmo", "押した回数 %1")).arg(Game.PushCount) +

@@ -5,6 +5,7 @@
 #include "core/board_geometry.h"
 #include "options/option_values.h"
 #include "ui/tkelmo.h"
+#include "view/scaled_view.h"
 
 // std
 #include <algorithm>
@@ -39,6 +40,7 @@ void GameLight::Update() {
     const auto show = [&](const LightReading& reading) {
         lamp_->Show(reading);
         place();
+        window_.View()->StripChanged(); // the strip over a filled board shows the light too
     };
     // The board's own test proves the loss at once.
     if (window_.Warnings && !window_.Warnings->lostIn(window_.Game.MazeGrid).empty()) {
@@ -78,6 +80,7 @@ void GameLight::Withdraw() {
     asked_.reset();
     settled_.reset();
     lamp_->hide();
+    window_.View()->StripChanged();
 }
 
 // In the strip above the maze, at the right of the maze, clear of the hint's message at its left.

@@ -5,12 +5,15 @@
 // own
 #include "display/warning_looks.h"
 #include "game_window.h"
+#include "light/light_lamp.h"
 #include "options/option_values.h"
+#include "view/scaled_view.h"
 
 // GoogleTest
 #include <gtest/gtest.h>
 
-// QLabel
+// Qt
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace kelmo::testing {
@@ -89,6 +92,24 @@ TEST_F(Warnings, APushIntoTheCornerMarksTheBoxAndCtrlZTakesTheMarkAway) {
     window.key(Qt::Key_Y, Qt::ControlModifier); // made again: lost again
     EXPECT_TRUE(marked(2, 1));
     EXPECT_TRUE(noteShown());
+}
+
+TEST_F(Warnings, AFilledBoardShowsTheLightInTheStripOverIt) {
+    window->resize(1366 - 2, 768 - 60); // a laptop's screen
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(window->View()->FillsBoard());
+    window.keys("ulu"); // the box into the corner: red at once, without a search
+    QCoreApplication::processEvents();
+    const QImage screen =
+        window->View()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect strip = window->View()->Board().strip & screen.rect();
+    const QRgb red = LightLamp::ColourOf(LightColour::Red).rgb();
+    int redPixels = 0;
+    for (int y = strip.top(); y <= strip.bottom(); ++y)
+        for (int x = strip.left(); x <= strip.right(); ++x)
+            redPixels += screen.pixel(x, y) == red;
+    EXPECT_GT(redPixels, 4) << "the lamp's colour in the strip over the board";
 }
 
 TEST_F(Warnings, ARestartTakesTheMarkAndTheNoteAway) {
