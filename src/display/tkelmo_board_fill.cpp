@@ -90,6 +90,9 @@ void TKelmo::DrawTitleStrip(QPainter& painter, const QRect& strip) {
                          Qt::AlignLeft | Qt::AlignVCenter, lamp.Caption());
     }
 
+    // Once a game has ended, the maze in memory is its start again (a win reloads it) while the
+    // board still shows the end: the counters would contradict the picture and the note.
+    if (Mode() == PlayMode::Ended) return;
     const auto [stored, all] = boxesStored(Game);
     QString counters = Translated(QT_TRANSLATE_NOOP("Kelmo", "押した回数 %1")).arg(Game.PushCount) +
                        QStringLiteral("　") +
