@@ -16,6 +16,7 @@
 // std
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 namespace kelmo::testing {
 namespace {
@@ -58,6 +59,27 @@ void checkWidth(std::vector<QString>& problems, const QWidget& control, const QS
             QStringLiteral(" needs %1 pixels, has %2").arg(needed.width()).arg(room));
 }
 
+// Every captioned control and menu under `root`, with its caption as written in the code and as
+// shown. The controls carry no meta-object of their own, so they are told apart by their C++ type.
+void forEachCaption(
+    const QWidget& root,
+    const std::function<void(const QObject&, const QString& source, const QString& shown)>& visit) {
+    for (const QWidget* widget : root.findChildren<QWidget*>()) {
+        if (const auto* label = dynamic_cast<const TLabel*>(widget))
+            visit(*label, label->Source(), label->Caption());
+        if (const auto* button = dynamic_cast<const TButton*>(widget))
+            visit(*button, button->Source(), button->Caption());
+        if (const auto* box = dynamic_cast<const TGroupBox*>(widget))
+            visit(*box, box->Source(), box->Caption());
+        if (const auto* panel = dynamic_cast<const TPanel*>(widget))
+            visit(*panel, panel->Source(), panel->Caption());
+    }
+    for (const auto* menu : root.findChildren<QMenu*>())
+        visit(*menu, SourceCaption(menu), menu->title());
+    for (const auto* action : root.findChildren<QAction*>())
+        visit(*action, SourceCaption(action), action->text());
+}
+
 void checkEnglish(std::vector<QString>& problems, const QObject& control, const QString& shown) {
     if (LeftInJapanese(shown))
         problems.push_back(describe(control, shown) + QStringLiteral(" is still Japanese"));
@@ -77,40 +99,17 @@ bool LeftInJapanese(const QString& english) {
 
 std::vector<QString> CaptionsLeftInJapanese(const QWidget& root) {
     std::vector<QString> problems;
-    for (const QWidget* widget : root.findChildren<QWidget*>()) {
-        if (const auto* label = dynamic_cast<const TLabel*>(widget))
-            checkEnglish(problems, *label, label->Caption());
-        if (const auto* button = dynamic_cast<const TButton*>(widget))
-            checkEnglish(problems, *button, button->Caption());
-        if (const auto* box = dynamic_cast<const TGroupBox*>(widget))
-            checkEnglish(problems, *box, box->Caption());
-        if (const auto* panel = dynamic_cast<const TPanel*>(widget))
-            checkEnglish(problems, *panel, panel->Caption());
-    }
-    for (const auto* menu : root.findChildren<QMenu*>())
-        checkEnglish(problems, *menu, menu->title());
-    for (const auto* action : root.findChildren<QAction*>())
-        checkEnglish(problems, *action, action->text());
+    forEachCaption(root, [&](const QObject& control, const QString&, const QString& shown) {
+        checkEnglish(problems, control, shown);
+    });
     return problems;
 }
 
 std::vector<QString> CaptionsWithoutEnglish(const QWidget& root) {
     std::vector<QString> problems;
-    // The controls carry no meta-object of their own, so they are told apart by their C++ type.
-    for (const QWidget* widget : root.findChildren<QWidget*>()) {
-        if (const auto* label = dynamic_cast<const TLabel*>(widget))
-            checkSource(problems, *label, label->Source());
-        if (const auto* button = dynamic_cast<const TButton*>(widget))
-            checkSource(problems, *button, button->Source());
-        if (const auto* box = dynamic_cast<const TGroupBox*>(widget))
-            checkSource(problems, *box, box->Source());
-        if (const auto* panel = dynamic_cast<const TPanel*>(widget))
-            checkSource(problems, *panel, panel->Source());
-    }
-    for (const auto* menu : root.findChildren<QMenu*>())
-        checkSource(problems, *menu, SourceCaption(menu));
-    for (const auto* action : root.findChildren<QAction*>())
-        checkSource(problems, *action, SourceCaption(action));
+    forEachCaption(root, [&](const QObject& control, const QString& source, const QString&) {
+        checkSource(problems, control, source);
+    });
     return problems;
 }
 

@@ -3,6 +3,7 @@
 // window's thread; a step without a push starts no search; a loss the board sees turns it red at
 // once; a held key runs one search at a time; the original look shows and starts nothing.
 // own
+#include "corner_stone.h"
 #include "game_window.h"
 #include "options/option_values.h"
 
@@ -26,17 +27,6 @@ const std::vector<std::string> Corridor = {
     "########", //
     "#@ $  .#", //
     "########", //
-};
-
-// The box can go up into the corner at the top left (keys up, left, up), where it is lost.
-const std::vector<std::string> CornerStone = {
-    " ######", //
-    " #    #", //
-    "##$## #", //
-    "#     #", //
-    "#  @ ##", //
-    "#.   # ", //
-    "###### ", //
 };
 
 bool runUntil(const std::function<bool()>& done) {

@@ -3,6 +3,7 @@
 // first redraw, a box marked the moment a push loses it, the mark gone when the push is taken
 // back, and nothing of it in the original look or with its option off.
 // own
+#include "corner_stone.h"
 #include "display/warning_looks.h"
 #include "game_window.h"
 #include "light/light_lamp.h"
@@ -18,18 +19,6 @@
 
 namespace kelmo::testing {
 namespace {
-
-// The box can go up into the corner at the top left (keys up, left, up), where it is lost; the
-// solution takes it down to the storage place at the bottom left.
-const std::vector<std::string> CornerStone = {
-    " ######", //
-    " #    #", //
-    "##$## #", //
-    "#     #", //
-    "#  @ ##", //
-    "#.   # ", //
-    "###### ", //
-};
 
 QColor floorColour() {
     return PlayFolder::pictureColour("\\Back.bmp");
