@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages the game needs to build, run and test, once.
-# apt-get update runs only when something is missing.
+# apt-get update runs only when something is missing. With the argument "package", also what
+# building and checking the Debian package needs (scripts/package.sh).
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,9 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils openbox
   desktop-file-utils appstream strace
 )
+if [ "${1:-}" = package ]; then
+  packages+=(dpkg-dev file lintian)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
