@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Builds the game, its content and its tests with AddressSanitizer and UndefinedBehaviorSanitizer,
 # then runs every test; then fuzzes every reader of outside input briefly in a clang build of its
-# own.
+# own. With KELMO_TEST_PACKAGE=1, last, builds the Debian package and tests it installed.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/ensure-packages.sh
@@ -22,3 +22,11 @@ ctest --test-dir "$build" --output-on-failure -j2 "$@"
 # length).
 fuzz_build=$(./scripts/fuzz-build.sh)
 ctest --test-dir "$fuzz_build" --output-on-failure -j2 "$@"
+
+# The Debian package built, installed, played and removed as a player would: only when asked
+# (KELMO_TEST_PACKAGE=1), since it installs into this system.
+if [ "${KELMO_TEST_PACKAGE:-}" = 1 ]; then
+    ./scripts/package.sh
+    tests/package/install_test.sh "${KELMO_PACKAGE_BUILD_DIR:-build-package}"/kelmo_*.deb \
+        "$build/tests/package/last-failure"
+fi
