@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 // Qt
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -49,9 +50,13 @@ std::vector<Figure> figures() {
 
 // A 1366 × 768 laptop screen, on which the window shows its client area scaled down as many
 // players see it; and options of the benchmark's own, so the player's are neither read nor
-// written.
+// written: a returning player's, who has seen how to play and has the board fill the window.
 void prepareScreen(const QTemporaryDir& folder) {
     qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toLocal8Bit());
+    QDir().mkpath(folder.filePath(QStringLiteral("config/kelmo")));
+    QFile options(folder.filePath(QStringLiteral("config/kelmo/kelmo.conf")));
+    if (options.open(QIODevice::WriteOnly)) options.write("[help]\nhowToPlaySeen=true\n");
+    options.close();
     if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
     const QString config = folder.filePath(QStringLiteral("screen.json"));
     QFile file(config);

@@ -546,8 +546,6 @@ A key or a click ends it</translation>
 %3×%4 · %5 boxes · limit %6</translation>
     </message>
     <message>
-        <source>%1（%2）</source>
-        <translation>%1 (%2)</translation>
         <source>この荷物はもう動かせません — Ctrl+Z で戻せます</source>
         <translation>This box can no longer be moved — Ctrl+Z takes the push back</translation>
     </message>
@@ -632,10 +630,6 @@ A key or a click ends it</translation>
         <translation>Skipped:</translation>
     </message>
     <message>
-        <source>迷路 %1</source>
-        <translation>Maze %1</translation>
-    </message>
-    <message>
         <source>迷路集を開く…</source>
         <translation>Open level file…</translation>
     </message>
@@ -646,6 +640,30 @@ A key or a click ends it</translation>
     <message>
         <source>解答をコピー</source>
         <translation>Copy solution</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>遊び方</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>荷物をすべて格納場所まで押して運べばクリアです。
+・矢印キー（テンキーの 4 8 6 2 も）で人が歩きます。荷物は押せますが、引けません。
+・許容歩数を超えて歩くとゲームオーバーです。
+・Ctrl+Z で一手戻し、Ctrl+Y で一手進めます。
+・盤面をクリックするとそこまで歩き、荷物をドラッグすると押して運びます。
+・H でヒント、F3 で迷路一覧、F2 でやり直しです。
+キーを押すかクリックすると閉じます。「オプション」の「遊び方」でまた見られます。</source>
+        <translation>Push every box onto a storage place to clear the maze.
+• The arrow keys (or the keypad&apos;s 4 8 6 2) walk the man. He pushes boxes but cannot pull them.
+• Walking more steps than allowed ends the game.
+• Ctrl+Z takes a move back, Ctrl+Y makes it again.
+• Click the board to walk there; drag a box to push it.
+• H gives a hint, F3 lists the mazes, F2 starts again.
+Any key or click closes this. &quot;How to play&quot; in &quot;Options&quot; shows it again.</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,9 @@ inline const Option<bool> DeadFloorShade{"display/deadFloorShade", true};
 inline const Option<bool> LostBoxMark{"display/lostBoxMark", true};
 inline const Option<bool> SolvabilityLight{"display/solvabilityLight", true};
 
+// How to play has been shown once, at the player's first start.
+inline const Option<bool> HowToPlaySeen{"help/howToPlaySeen", false};
+
 // The language of the captions, "ja" or "en" (platform/translation.h).
 inline const Option<QString> CaptionLanguage{"language", QStringLiteral("ja")};
 

@@ -87,6 +87,9 @@ const OptionsMenuRow OptionsMenuRows[] = {
     // Each language is named in its own words, whatever language the menus show.
     Command(OptionItem::Japanese, QT_TRANSLATE_NOOP("Kelmo", "日本語"), "", &TKelmo::JapaneseClick),
     Command(OptionItem::English, "English", "", &TKelmo::EnglishClick),
+    Separator(),
+    Command(OptionItem::HowToPlay, QT_TRANSLATE_NOOP("Kelmo", "遊び方"), "",
+            &TKelmo::HowToPlayClick),
 };
 
 } // namespace

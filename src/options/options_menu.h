@@ -60,6 +60,7 @@ enum class OptionItem {
     CopySolution,
     Japanese,
     English,
+    HowToPlay,
 };
 
 struct OptionsMenuRow {

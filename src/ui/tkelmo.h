@@ -382,6 +382,12 @@ public:
     // Marks the language in use in the menu.
     void ShowLanguageChoice();
 
+    // How to play, over the board (src/help/): made when first shown.
+    class HowToPlayPanel* HowToPlay = nullptr;
+    void HowToPlayClick();
+    // At the player's very first start, unless the original look is chosen.
+    void ShowHowToPlayOnFirstStart();
+
     // Whether start-up ran to its end; after a failed step the window stays safe but idle.
     bool StartupComplete() const { return startupComplete_; }
 

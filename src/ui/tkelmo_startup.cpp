@@ -31,6 +31,7 @@ TKelmo::TKelmo(WindowSeams seams) : seams_(std::move(seams)) {
     runGuarded([this] { FormCreate(); });
     // The player's remembered choices follow the documented start-up, never replace it.
     if (startupComplete_) runGuarded([this] { RestoreChoices(); });
+    ShowHowToPlayOnFirstStart();
 }
 
 TKelmo::~TKelmo() {

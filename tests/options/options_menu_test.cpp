@@ -69,6 +69,7 @@ TEST(OptionsMenu, EachItemIsFoundByItsNameAndShowsItsCaptionInOrder) {
         {OptionItem::CopySolution, "解答をコピー"},
         {OptionItem::Japanese, "日本語"},
         {OptionItem::English, "English"},
+        {OptionItem::HowToPlay, "遊び方"},
     };
     GameWindow window;
     QStringList shown;

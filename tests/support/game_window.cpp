@@ -24,10 +24,12 @@ GameWindow::GameWindow(const std::string& within, const std::function<void(PlayF
                        const std::function<void(OptionsStore&)>& choices)
     : folder_(within) {
     if (prepare) prepare(folder_);
-    // Every window starts from the default options, whatever an earlier test chose.
+    // Every window starts from the default options, whatever an earlier test chose, as a
+    // returning player's does: how to play was shown at an earlier start.
     {
         OptionsStore store;
         store.Clear();
+        store.Set(HowToPlaySeen, true);
         if (choices) choices(store);
     }
     WindowSeams seams;
