@@ -37,14 +37,15 @@ void BM_ChooserOpens1000Mazes(benchmark::State& state) {
     BenchGame& bench = benchGame();
     const GameState& paths = thousandMazes();
     TKelmo& window = bench.window();
-    CellPictures pictures;
+    ThumbnailLook look{bench.game().ThemeNo, {}, true};
     for (std::int32_t code = 0; code < 10; ++code)
-        if (const TBitmap* picture = window.PictureFor(code)) pictures[code] = picture->image();
+        if (const TBitmap* picture = window.PictureFor(code))
+            look.pictures[code] = picture->image();
     const ProgressBook book;
     for (auto _ : state) {
         MazeCatalogue catalogue;
         ChooserDialog chooser(catalogue, &window);
-        chooser.open(paths, Mazes, book, bench.game().ThemeNo, pictures, 1);
+        chooser.open(paths, Mazes, book, look, 1);
         // Shown with its first screen of thumbnails: summaries in, painted, drawn, painted again.
         for (int round = 0; round < 2; ++round) {
             QApplication::processEvents();

@@ -134,9 +134,9 @@ ChooserDialog::ChooserDialog(MazeCatalogue& catalogue, QWidget* parent)
     connect(&model_, &QAbstractItemModel::dataChanged, this, [this] { updateButtons(); });
 }
 
-void ChooserDialog::open(const GameState& paths, int count, const ProgressBook& book, int theme,
-                         const CellPictures& pictures, int current) {
-    model_.reset(paths, std::clamp(count, 0, MostMazes), book, theme, pictures);
+void ChooserDialog::open(const GameState& paths, int count, const ProgressBook& book,
+                         const ThumbnailLook& look, int current) {
+    model_.reset(paths, std::clamp(count, 0, MostMazes), book, look);
     countNote_->setVisible(count > MostMazes);
     fillGroups(std::clamp(count, 0, MostMazes));
     select(current);

@@ -30,8 +30,8 @@ public:
     // Lists the mazes and shows the window with maze `current` selected. A count beyond the
     // maze selector's range (a damaged settings file) lists the mazes the selector can reach,
     // and says so.
-    void open(const GameState& paths, int count, const ProgressBook& book, int theme,
-              const CellPictures& pictures, int current);
+    void open(const GameState& paths, int count, const ProgressBook& book,
+              const ThumbnailLook& look, int current);
 
     // The number of the maze chosen, and of a maze whose best solution is to be replayed; the
     // window has closed when they run.

@@ -12,8 +12,9 @@ constexpr int SummaryBatch = 64;
 // Enough thumbnails for several screens of the chooser, about 26 MB at most.
 constexpr int CachedThumbnails = 400;
 
-QString cacheKey(int theme, const std::string& mazeKey) {
-    return QString::number(theme) + '#' + QString::fromStdString(mazeKey);
+QString cacheKey(const ThumbnailLook& look, const std::string& mazeKey) {
+    return QString::number(look.theme) + (look.emptyOutsideWalls ? '-' : '+') + '#' +
+           QString::fromStdString(mazeKey);
 }
 
 } // namespace
@@ -51,14 +52,13 @@ void MazeCatalogue::readSummaries(const GameState& paths, int count) {
     }));
 }
 
-std::optional<QImage> MazeCatalogue::thumbnail(const MazeSummary& maze, int theme,
-                                               const CellPictures& pictures) {
-    const QString key = cacheKey(theme, maze.key);
+std::optional<QImage> MazeCatalogue::thumbnail(const MazeSummary& maze, const ThumbnailLook& look) {
+    const QString key = cacheKey(look, maze.key);
     if (const QImage* cached = cache_.object(key)) return *cached;
     if (drawing_.contains(key)) return std::nullopt;
     drawing_.insert(key);
-    pool_.start(QRunnable::create([this, maze, pictures, key] {
-        QImage image = drawThumbnail(maze, pictures);
+    pool_.start(QRunnable::create([this, maze, look, key] {
+        QImage image = drawThumbnail(maze, look);
         QMetaObject::invokeMethod(
             this,
             [this, image = std::move(image), key, mazeKey = maze.key] {

@@ -32,10 +32,9 @@ public:
     void readSummaries(const GameState& paths, int count);
     std::function<void(const std::vector<MazeSummary>&)> onSummaries;
 
-    // The maze's thumbnail in the pictures of `theme`: from the cache at once, or nullopt while it
-    // is drawn; onThumbnail(maze key) tells when it is ready to be asked for again.
-    std::optional<QImage> thumbnail(const MazeSummary& maze, int theme,
-                                    const CellPictures& pictures);
+    // The maze's thumbnail in `look`: from the cache at once, or nullopt while it is drawn;
+    // onThumbnail(maze key) tells when it is ready to be asked for again.
+    std::optional<QImage> thumbnail(const MazeSummary& maze, const ThumbnailLook& look);
     std::function<void(const std::string& mazeKey)> onThumbnail;
 
     // Waits until every reading and drawing started so far has delivered (tests, benchmarks).
@@ -44,7 +43,7 @@ public:
 private:
     QThreadPool pool_;
     QCache<QString, QImage>
-        cache_; // by theme and maze key: a layout looks the same under any number
+        cache_; // by look and maze key: a layout looks the same under any number
     QSet<QString> drawing_;
     unsigned reading_ = 0; // which reading is current
 };

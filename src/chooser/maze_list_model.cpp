@@ -16,14 +16,13 @@ MazeListModel::MazeListModel(MazeCatalogue& catalogue, QObject* parent)
     catalogue_.onThumbnail = [this](const std::string& key) { thumbnailReady(key); };
 }
 
-void MazeListModel::reset(const GameState& paths, int count, const ProgressBook& book, int theme,
-                          const CellPictures& pictures) {
+void MazeListModel::reset(const GameState& paths, int count, const ProgressBook& book,
+                          const ThumbnailLook& look) {
     beginResetModel();
     rows_.assign(static_cast<std::size_t>(std::max(count, 0)), std::nullopt);
     titles_ = MazeTitles::read(Dir(paths, DataFolder));
     book_ = &book;
-    theme_ = theme;
-    pictures_ = pictures;
+    look_ = look;
     endResetModel();
     catalogue_.readSummaries(paths, count);
 }
@@ -87,7 +86,7 @@ QVariant MazeListModel::data(const QModelIndex& index, int role) const {
         const MazeSummary* maze = summary(row);
         if (!maze || !maze->readable) return placeholder_;
         // Asked only for rows being painted: this is where drawing is started.
-        return catalogue_.thumbnail(*maze, theme_, pictures_).value_or(placeholder_);
+        return catalogue_.thumbnail(*maze, look_).value_or(placeholder_);
     }
     case Qt::SizeHintRole:
         // Every card holds three lines under its picture, also while its maze is still being

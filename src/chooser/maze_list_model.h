@@ -25,9 +25,9 @@ public:
     MazeListModel(MazeCatalogue& catalogue, QObject* parent);
 
     // Starts the list of mazes 1 .. count of the play folder, with the player's record and the
-    // pictures of the current theme.
-    void reset(const GameState& paths, int count, const ProgressBook& book, int theme,
-               const CellPictures& pictures);
+    // thumbnails in the board's look.
+    void reset(const GameState& paths, int count, const ProgressBook& book,
+               const ThumbnailLook& look);
 
     // The summary of a row once read.
     const MazeSummary* summary(int row) const;
@@ -48,8 +48,7 @@ private:
     std::vector<std::optional<MazeSummary>> rows_;
     MazeTitles titles_;
     const ProgressBook* book_ = nullptr;
-    int theme_ = 0;
-    CellPictures pictures_;
+    ThumbnailLook look_;
     QImage placeholder_;
 };
 

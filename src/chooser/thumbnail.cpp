@@ -2,6 +2,7 @@
 #include "chooser/thumbnail.h"
 
 // own
+#include "display/outside_walls.h"
 #include "platform/look.h"
 
 // Qt
@@ -17,7 +18,8 @@ constexpr int LargestCell = 16;
 
 } // namespace
 
-QImage drawThumbnail(const MazeSummary& maze, const CellPictures& pictures) {
+QImage drawThumbnail(const MazeSummary& maze, const ThumbnailLook& look) {
+    const CellPictures& pictures = look.pictures;
     QImage image(ThumbnailSize, QImage::Format_RGB32);
     image.fill(colors::SkyBlue);
     const int w = std::min(maze.width, CellGrid::MaxUsedSize);
@@ -32,9 +34,12 @@ QImage drawThumbnail(const MazeSummary& maze, const CellPictures& pictures) {
                 pictures[code].scaled(cell, cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const int left = (ThumbnailSize.width() - w * cell) / 2;
     const int top = (ThumbnailSize.height() - h * cell) / 2;
+    const OutsideWalls outside =
+        look.emptyOutsideWalls ? OutsideWalls(maze.grid, w, h) : OutsideWalls();
     QPainter painter(&image);
     for (int c = 0; c < w; ++c)
         for (int r = 0; r < h; ++r) {
+            if (outside(c, r)) continue; // the sky blue under it
             const std::int32_t code = maze.grid(c, r);
             if (code < 0 || code >= int(scaled.size()) || scaled[code].isNull()) continue;
             painter.drawImage(left + c * cell, top + r * cell, scaled[code]);

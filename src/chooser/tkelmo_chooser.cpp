@@ -5,6 +5,7 @@
 
 // own
 #include "chooser/chooser_dialog.h"
+#include "options/option_values.h"
 #include "platform/application.h"
 
 namespace kelmo {
@@ -19,10 +20,10 @@ void TKelmo::ChooserClick() {
         Chooser->onChoose = [this](int number) { runGuarded([&] { ChooseMaze(number); }); };
         Chooser->onReplay = [this](int number) { runGuarded([&] { ReplayBest(number); }); };
     }
-    CellPictures pictures;
-    for (std::int32_t code = 0; code < std::int32_t(pictures.size()); ++code)
-        if (const TBitmap* picture = PictureFor(code)) pictures[code] = picture->image();
-    Chooser->open(Game, Game.MazeCount, Progress.book(Game), Game.ThemeNo, pictures, Game.MazeNo);
+    ThumbnailLook look{Game.ThemeNo, {}, Showing(EmptyOutsideWalls)};
+    for (std::int32_t code = 0; code < std::int32_t(look.pictures.size()); ++code)
+        if (const TBitmap* picture = PictureFor(code)) look.pictures[code] = picture->image();
+    Chooser->open(Game, Game.MazeCount, Progress.book(Game), look, Game.MazeNo);
 }
 
 void TKelmo::ChooseMaze(int number) {

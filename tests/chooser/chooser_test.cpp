@@ -5,6 +5,7 @@
 // own
 #include "chooser/chooser_dialog.h"
 #include "game_window.h"
+#include "options/option_values.h"
 
 // Qt
 #include <QTest>
@@ -96,6 +97,41 @@ TEST(Chooser, ThumbnailsShowTheMazeInTheThemesPictures) {
     const QImage cat = chooser.model().index(0).data(Qt::DecorationRole).value<QImage>();
     EXPECT_EQ(QColor(cat.pixel(19 + 8, 31 + 8)), PlayFolder::pictureColour("\\FishBone.bmp"))
         << "another theme draws anew";
+}
+
+TEST(Chooser, ThumbnailsLeaveTheFloorOutsideTheWallsInTheBackgroundAsTheBoardDoes) {
+    // Three floor cells above the wall, outside it; the floor inside is the man's.
+    const std::vector<std::string> OpenGround = {"   ####", "####  #", "#@$ . #", "#######"};
+    GameWindow window([&](PlayFolder& folder) {
+        folder.writeSettings(1, 1);
+        folder.writeMaze(1, OpenGround, 50);
+    });
+    window.tick();
+    const QColor skyBlue(166, 202, 240), floor = PlayFolder::pictureColour("\\Back.bmp");
+    // 7 × 4 cells of 16 pixels, centred: the maze starts at (19, 23).
+    const auto cell = [](const QImage& thumbnail, int c, int r) {
+        return QColor(thumbnail.pixel(19 + 16 * c + 8, 23 + 16 * r + 8));
+    };
+    const struct {
+        bool emptyOutside;
+        QColor outside;
+    } looks[] = {{true, skyBlue}, {false, floor}};
+    for (const auto& look : looks) {
+        window->Options.Set(EmptyOutsideWalls, look.emptyOutside);
+        ChooserDialog& chooser = openChooser(window);
+        const QImage thumbnail = chooser.model().index(0).data(Qt::DecorationRole).value<QImage>();
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(cell(thumbnail, c, 0), look.outside) << "outside cell " << c;
+        EXPECT_EQ(cell(thumbnail, 3, 0), PlayFolder::pictureColour("\\mominoki.bmp"));
+        EXPECT_EQ(cell(thumbnail, 3, 2), floor) << "the floor inside stays floor";
+        chooser.reject();
+    }
+    // The original look draws every cell as the documented board does.
+    window->Options.Set(EmptyOutsideWalls, true);
+    window->Options.Set(OriginalLook, true);
+    ChooserDialog& chooser = openChooser(window);
+    const QImage original = chooser.model().index(0).data(Qt::DecorationRole).value<QImage>();
+    EXPECT_EQ(cell(original, 0, 0), floor);
 }
 
 TEST(Chooser, OpensFromTheOptionsMenuAndOnF3) {
