@@ -239,6 +239,9 @@ until window=$(xdotool search --onlyvisible --name '^Kelmo for Zelvo2005' 2>/dev
     sleep 0.2
 done
 log "the game window is open"
+# A new player's first start shows how to play over the middle of the board; a click closes it.
+eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+xdotool mousemove --sync $((X + (WIDTH - 160) / 2)) $((Y + HEIGHT / 2)) click 1
 
 folder=$home/.local/share/kelmo
 (cd "$template" && find . -type f) >"$work/template.txt"
