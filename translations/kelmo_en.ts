@@ -665,5 +665,105 @@ A key or a click ends it</translation>
 • H gives a hint, F3 lists the mazes, F2 starts again.
 Any key or click closes this. &quot;How to play&quot; in &quot;Options&quot; shows it again.</translation>
     </message>
+    <message>
+        <source>壁</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>荷物</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>人</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>床</source>
+        <translation>Floor</translation>
+    </message>
+    <message>
+        <source>解けます：最短 %1 歩（上限 %2 歩）</source>
+        <translation>Solvable: fewest %1 steps (limit %2 steps)</translation>
+    </message>
+    <message>
+        <source>解けます：%1 歩の解（最短かは未確認）</source>
+        <translation>Solvable: a solution of %1 steps (perhaps not the fewest)</translation>
+    </message>
+    <message>
+        <source>解けません</source>
+        <translation>Not solvable</translation>
+    </message>
+    <message>
+        <source>10 秒では解が見つかりませんでした</source>
+        <translation>No solution found in 10 seconds</translation>
+    </message>
+    <message>
+        <source>保存した迷路を解いています…（10 秒まで）</source>
+        <translation>Solving the saved maze… (up to 10 seconds)</translation>
+    </message>
+    <message>
+        <source>道具：%1</source>
+        <translation>Tool: %1</translation>
+    </message>
+    <message>
+        <source>右ボタン：床に戻す&#x3000;Ctrl+Z / Ctrl+Y：戻す / やり直す</source>
+        <translation>Right button: floor   Ctrl+Z / Ctrl+Y: undo / redo</translation>
+    </message>
+    <message>
+        <source>試しに遊んでいます（Esc で編集に戻る）</source>
+        <translation>Trying the maze (Esc returns to editing)</translation>
+    </message>
+    <message>
+        <source>試しに遊んだ迷路が解けました</source>
+        <translation>The maze you tried was solved</translation>
+    </message>
+    <message>
+        <source>試しに遊んだ迷路は歩数の上限を超えました</source>
+        <translation>The maze you tried went over its step limit</translation>
+    </message>
+    <message>
+        <source>%1 列 %2 行</source>
+        <translation>column %1, row %2</translation>
+    </message>
+    <message>
+        <source>人がいません</source>
+        <translation>There is no man</translation>
+    </message>
+    <message>
+        <source>人が二人以上います（%1）</source>
+        <translation>More than one man (%1)</translation>
+    </message>
+    <message>
+        <source>荷物がありません</source>
+        <translation>There is no box</translation>
+    </message>
+    <message>
+        <source>荷物 %1 個に格納置場が %2 か所です</source>
+        <translation>%1 boxes but %2 storage places</translation>
+    </message>
+    <message>
+        <source>人の届かない荷物があります（%1）</source>
+        <translation>A box the man cannot reach (%1)</translation>
+    </message>
+    <message>
+        <source>人の届かない格納置場があります（%1）</source>
+        <translation>A storage place the man cannot reach (%1)</translation>
+    </message>
+    <message>
+        <source>この迷路には問題があります：</source>
+        <translation>This maze has problems:</translation>
+    </message>
+    <message>
+        <source>このまま保存しますか？（「いいえ」で編集に戻ります）</source>
+        <translation>Save it anyway? (No goes back to editing.)</translation>
+    </message>
+    <message>
+        <source>試しに遊ぶ</source>
+        <translation>Try It</translation>
+    </message>
 </context>
 </TS>

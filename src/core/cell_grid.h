@@ -48,6 +48,9 @@ private:
         return static_cast<std::size_t>((column - Lowest) * Span + (row - Lowest));
     }
     std::array<std::int32_t, Span * Span> cells_{};
+
+public:
+    friend bool operator==(const CellGrid&, const CellGrid&) = default;
 };
 
 } // namespace kelmo

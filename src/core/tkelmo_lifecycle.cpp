@@ -43,6 +43,8 @@ void TKelmo::EndGame(ImageSlot banner, int sound) {
 
 void TKelmo::Complete() {
     if (!Game.PlayActive) return;
+    // A maze tried from the editor is not the numbered maze: nothing is recorded or written.
+    if (TryingMaze()) return EndTrial(TrialEnd::Won);
     // A replay shows the completion and records nothing.
     if (Mode() == PlayMode::Replaying) {
         EndGame(ClearedImage, WinSound);
@@ -82,6 +84,7 @@ void TKelmo::Complete() {
 
 void TKelmo::GameOver() {
     if (!Game.PlayActive) return;
+    if (TryingMaze()) return EndTrial(TrialEnd::Lost);
     EndPlay(PlayChange::Lost);
     EndGame(GameOverImage, LossSound);
 }

@@ -36,7 +36,9 @@ std::pair<int, int> boxesStored(const GameState& game) {
 QRect TKelmo::BoardSource() const {
     // The maze with a margin as wide as the board's corner, where the hint writes its message.
     QRect used;
-    if (Mode() == PlayMode::Editing) // the size tool reaches out to the largest grid
+    if (Mode() == PlayMode::Editing && DesigningMaze())
+        used = DesignArea();
+    else if (Mode() == PlayMode::Editing) // the size tool reaches out to the largest grid
         used = QRect(Game.BoardLeft, Game.BoardTop, CellGrid::MaxUsedSize * geometry::EditCell,
                      CellGrid::MaxUsedSize * geometry::EditCell);
     else

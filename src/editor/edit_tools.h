@@ -17,7 +17,8 @@ enum EditToolCode : std::int32_t {
     BoxTool = 2,
     ManTool = 3,
     SizeTool = 4,
-    GoalTool = 6, // storage place
+    FloorTool = 5, // only while a maze is designed with the comfort rules on
+    GoalTool = 6,  // storage place
 };
 
 // None with the size tool or before a tool was chosen.

@@ -17,12 +17,13 @@ struct EditorHit {
     bool inside;
 };
 
-constexpr EditorHit editorHit(const GameState& g, int x, int y) {
+// `cell` is the square's size: the documented 16, or the designing grid's.
+constexpr EditorHit editorHit(const GameState& g, int x, int y, int cell = EditCell) {
     EditorHit hit{};
-    hit.sx = (x / EditCell) * EditCell;
-    hit.sy = (y / EditCell) * EditCell;
-    hit.column = x / EditCell - g.BoardLeft / EditCell;
-    hit.row = y / EditCell - g.BoardTop / EditCell;
+    hit.sx = (x / cell) * cell;
+    hit.sy = (y / cell) * cell;
+    hit.column = x / cell - g.BoardLeft / cell;
+    hit.row = y / cell - g.BoardTop / cell;
     hit.inside = hit.sx >= g.BoardLeft && hit.sy >= g.BoardTop &&
                  hit.sx <= g.BoardLeft + (g.GridWidth - 1) * g.EditCellWidth &&
                  hit.sy <= g.BoardTop + (g.GridHeight - 1) * g.EditCellHeight;

@@ -20,10 +20,18 @@ void countBoxesForPlay(TKelmo& window) {
     window.lblCheck->SetCaption(QStringLiteral("0"));
 }
 
+// Saving ends a design: its edits can no longer be taken back and the legend goes.
+void endDesign(TKelmo& window) {
+    window.Design.stroke.reset();
+    window.Design.history.Clear();
+    window.ShowDesignLegend();
+}
+
 } // namespace
 
 void TKelmo::OpenMazeEditor(int tool) {
     EndPlay(PlayChange::EditorOpen);
+    if (Game.EditArmed == 0 || Game.EditorKind != 1) Design.history.Clear(); // a design begins
     Game.EditTool = tool;
     Game.EditorKind = 1;
     Game.EditArmed = 1;
@@ -48,6 +56,7 @@ void TKelmo::BashoClick() {
 
 void TKelmo::NewClick() {
     EndPlay(PlayChange::EditorOpen);
+    Design.history.Clear();
     Game.EditorKind = 1;
     Game.GridWidth = 16;
     Game.GridHeight = 16;
@@ -60,6 +69,7 @@ void TKelmo::NewClick() {
 }
 
 void TKelmo::NsaveClick() {
+    if (!EditedMazeMaySave()) return;
     EndPlay(PlayChange::EditorSave);
     Game.AskFileOnSave = 1;
     Game.EditArmed = 0;
@@ -67,12 +77,15 @@ void TKelmo::NsaveClick() {
     Game.ElapsedSeconds = 0;
     UpDownMaze->SetPosition(Game.MazeNo);
     edtMN->SetText(Game.MazeNo);
+    endDesign(*this);
     MSave();
     countBoxesForPlay(*this);
     Gamen();
+    SolveSavedMaze();
 }
 
 void TKelmo::AutoExitClick() {
+    if (!EditedMazeMaySave()) return;
     EndPlay(PlayChange::EditorSave);
     Game.AskFileOnSave = 0;
     Game.EditArmed = 0;
@@ -87,14 +100,17 @@ void TKelmo::AutoExitClick() {
         Game.FilePath = mazePath(Game, Game.MazeNo);
     }
     PanelEdit->hide();
+    endDesign(*this);
     MSave();
     countBoxesForPlay(*this);
     Gamen();
+    SolveSavedMaze();
 }
 
 void TKelmo::cancelClick() {
     EndPlay(PlayChange::Restart);
     Game.NewMazePending = false;
+    Design.history.Clear();
     BitInitClick();
 }
 

@@ -17,6 +17,7 @@ void TKelmo::Waku() {
     PanelEdit->show();
     PanelEdit->SetCaption(QT_TRANSLATE_NOOP("Kelmo", "編集番号　"), QString::number(Game.MazeNo));
     if (Game.EditorKind != 1) return;
+    if (ComfortRules()) return PaintDesignGrid();
     PaintEditGrid(Game.MazeGrid, mazeCellColour);
 }
 
@@ -46,6 +47,7 @@ void TKelmo::FormMouseDown(TMouseButton button, Qt::KeyboardModifiers, int x, in
 }
 
 void TKelmo::MazeMouseDown(TMouseButton button, int x, int y) {
+    if (ComfortRules()) return DesignMouseDown(button, x, y);
     const EditorHit hit = editorHit(Game, x, y);
     if (!hit.inside && Game.EditTool != SizeTool) return;
     // Presses beyond the grid's storage change no cell; the size stops at what it can hold.

@@ -37,6 +37,7 @@ void TKelmo::PlayKey(std::uint16_t key, Qt::KeyboardModifiers shift) {
 }
 
 void TKelmo::UndoClick() {
+    if (DesigningMaze()) return DesignUndo(); // while designing, the edits are taken back
     EndPlay(PlayChange::PlayerAct);
     const MoveRecord* last = Session.history.Last();
     if (!MayTakeBack() || !last) return;
@@ -71,6 +72,7 @@ void TKelmo::UndoClick() {
 }
 
 void TKelmo::RedoClick() {
+    if (DesigningMaze()) return DesignRedo();
     EndPlay(PlayChange::PlayerAct);
     const MoveRecord* next = Session.history.NextRedo();
     if (Mode() != PlayMode::Playing || !next) return;

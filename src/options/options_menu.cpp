@@ -63,6 +63,8 @@ const OptionsMenuRow OptionsMenuRows[] = {
     Command(OptionItem::Redo, QT_TRANSLATE_NOOP("Kelmo", "一手進める"), "Ctrl+Y; Ctrl+Shift+Z",
             &TKelmo::RedoClick),
     Command(OptionItem::Hint, QT_TRANSLATE_NOOP("Kelmo", "ヒント"), "H", &TKelmo::HintClick),
+    Command(OptionItem::TryMaze, QT_TRANSLATE_NOOP("Kelmo", "試しに遊ぶ"), "F5",
+            &TKelmo::TryMazeClick),
     Separator(),
     Command(OptionItem::Restart, QT_TRANSLATE_NOOP("Kelmo", "やり直し"), "F2; Ctrl+R",
             &TKelmo::BitInitClick),

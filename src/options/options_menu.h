@@ -49,6 +49,7 @@ enum class OptionItem {
     Undo,
     Redo,
     Hint,
+    TryMaze,
     Restart,
     MazeList,
     PreviousMaze,

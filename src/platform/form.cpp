@@ -63,6 +63,12 @@ protected:
         const QPoint at = pressedPixel(event->position());
         form_->ReleaseClient(event->button(), event->modifiers(), at.x(), at.y());
     }
+    // Without mouse tracking, moves arrive only while a button is held.
+    void mouseMoveEvent(QMouseEvent* event) override {
+        event->accept();
+        const QPoint at = pressedPixel(event->position());
+        form_->MoveClient(at.x(), at.y());
+    }
 
 private:
     TForm* form_;
@@ -80,6 +86,7 @@ TForm::TForm() : client_(new ClientArea(this)), view_(new TScaledView(this, clie
     view_->onBoardRelease = [this](const QMouseEvent& release, QPoint at) {
         ReleaseClient(release.button(), release.modifiers(), at.x(), at.y());
     };
+    view_->onBoardMove = [this](const QMouseEvent&, QPoint at) { MoveClient(at.x(), at.y()); };
     qApp->installEventFilter(this);
 }
 
@@ -308,6 +315,11 @@ void TForm::PressClient(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
     FocusBoard(); // the player has turned to the board
     if (!OnMouseDown) return;
     runGuarded([&] { OnMouseDown(buttonOf(button), modifiers, x, y); });
+}
+
+void TForm::MoveClient(int x, int y) {
+    if (!OnMouseMove) return;
+    runGuarded([&] { OnMouseMove(x, y); });
 }
 
 void TForm::ReleaseClient(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y) {

@@ -83,12 +83,15 @@ public:
     std::function<void(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDown;
     // A button let go over the client area after a press on it.
     std::function<void(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseUp;
+    // The pointer moved over the client area with a button held down since a press on it.
+    std::function<void(int x, int y)> OnMouseMove;
 
     // What a key press does, for the keyboard and for tests alike: the preview, then nothing else.
     void PreviewKey(int qtKey, Qt::KeyboardModifiers modifiers);
     // What a press on the client area does.
     void PressClient(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void ReleaseClient(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void MoveClient(int x, int y);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -79,6 +79,9 @@ void TKelmo::BindPlaySession() {
 
 void TKelmo::EndPlay(PlayChange change) {
     const PlayChangeRow& row = rowOf(change);
+    // A command that replaces the game ends a maze being tried first: it acts on the editor's
+    // maze, as it would have without the trial.
+    if (change != PlayChange::PlayerAct && TryingMaze()) EndTrial(TrialEnd::Stopped);
     Session.walk.Stop();
     if (Session.replay.active && change != PlayChange::PlayerAct) PutBackInterruptedGame();
     if (row.endsHint && Session.hint) Session.hint->Withdraw();

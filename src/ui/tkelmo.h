@@ -9,6 +9,7 @@
 #include "core/named_colours.h"
 #include "display/outside_walls.h"
 #include "display/theme_table.h"
+#include "editor/editor_design.h"
 #include "levels/level_import.h"
 #include "options/options_menu.h"
 #include "options/options_store.h"
@@ -45,6 +46,8 @@
 class QPainter;
 
 namespace kelmo {
+
+struct LevelSolution;
 
 // Slots of the image set.
 enum ImageSlot : int {
@@ -334,6 +337,39 @@ public:
     void NsaveClick();
     void AutoExitClick();
     void cancelClick();
+    // What the editor adds with the comfort rules on (src/editor/): the checks before saving,
+    // which frame each faulty cell and ask whether to save anyway.
+    bool EditedMazeMaySave();
+    void FrameEditCell(int column, int row);
+    // Designing: the grid in the theme's pictures with a legend, painting by dragging, the tool
+    // keys, and edits taken back and made again (src/editor/tkelmo_maze_design.cpp).
+    EditorDesign Design;
+    bool DesigningMaze() const;
+    EditedMaze EditedNow() const;
+    void PutBackEdited(const EditedMaze& maze);
+    void PaintDesignGrid();
+    void DrawDesignCell(int column, int row);
+    void ShowDesignLegend();
+    // The part of the client area the designing grid may use: the board shows it.
+    QRect DesignArea() const;
+    void DesignMouseDown(TMouseButton button, int x, int y);
+    void DesignMouseMove(int x, int y);
+    void DesignMouseUp();
+    void PaintDesignCell(TMouseButton button, int column, int row);
+    // Chooses a tool by its key; false for any other key or when no maze is designed.
+    bool DesignKey(std::uint16_t key, Qt::KeyboardModifiers shift);
+    void DesignUndo();
+    void DesignRedo();
+    // Trying the maze under edit without saving it (src/editor/tkelmo_maze_trial.cpp).
+    enum class TrialEnd { Stopped, Won, Lost };
+    bool TryingMaze() const;
+    void TryMazeClick();
+    void EndTrial(TrialEnd end);
+    // The solver on a maze just saved, off the window's thread, and its answer
+    // (src/editor/tkelmo_saved_maze_search.cpp).
+    class SavedMazeSearch* SaveSearch = nullptr;
+    void SolveSavedMaze();
+    void SavedMazeSolved(const LevelSolution& solution);
 
     // Taking moves back and making them again (beside the documented game)
     // Called by the key handler for every move that changes the maze, before it changes it.

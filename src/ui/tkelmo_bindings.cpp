@@ -30,9 +30,13 @@ void TKelmo::BindEvents() {
         if ((key == VK_RETURN || key == VK_A + ('N' - 'A')) &&
             (shift & ~Qt::KeypadModifier) == Qt::NoModifier && MayPlayNext())
             return NextMazeClick();
+        if (DesignKey(key, shift)) return;
+        if (key == VK_ESCAPE && TryingMaze()) return EndTrial(TrialEnd::Stopped);
         EndPlay(PlayChange::PlayerAct);
         if (directionKeyOf(key) && !DirectionKeysAct()) return;
         PlayKey(key, shift);
+        // A move drew play tiles over the designing grid: the grid is drawn again.
+        if (directionKeyOf(key) && DesigningMaze()) PaintDesignGrid();
     };
     OnMouseDown = [this](TMouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         if (Mode() == PlayMode::Replaying) return StopReplay();
@@ -43,8 +47,10 @@ void TKelmo::BindEvents() {
             MousePlayDown(button, x, y);
     };
     OnMouseUp = [this](TMouseButton button, Qt::KeyboardModifiers, int x, int y) {
+        DesignMouseUp();
         MousePlayUp(button, x, y);
     };
+    OnMouseMove = [this](int x, int y) { DesignMouseMove(x, y); };
     PTim->OnTimer = [this] { PTimTimer(); };
 
     GroupBox2->OnClick = [this] { GroupBox2Click(); };

@@ -65,7 +65,7 @@ public:
     std::function<void(QPainter&, const QRect& strip)> drawStrip;
     void StripChanged();
     // A press on the board area and its release, at the backdrop's pixel under them.
-    std::function<void(const QMouseEvent&, QPoint at)> onBoardPress, onBoardRelease;
+    std::function<void(const QMouseEvent&, QPoint at)> onBoardPress, onBoardRelease, onBoardMove;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -77,6 +77,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void rescale();

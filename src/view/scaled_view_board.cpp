@@ -157,6 +157,16 @@ void TScaledView::mouseDoubleClickEvent(QMouseEvent* event) {
     QGraphicsView::mouseDoubleClickEvent(event);
 }
 
+// A drag that began on the board stays the board's, wherever the pointer goes.
+void TScaledView::mouseMoveEvent(QMouseEvent* event) {
+    if (boardPressed_) {
+        event->accept();
+        if (onBoardMove) onBoardMove(*event, boardPixelAt(board_, event->position()));
+        return;
+    }
+    QGraphicsView::mouseMoveEvent(event);
+}
+
 void TScaledView::mouseReleaseEvent(QMouseEvent* event) {
     if (boardPressed_) {
         boardPressed_ = false;

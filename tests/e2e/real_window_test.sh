@@ -892,5 +892,96 @@ framed_screen() {
 # screen waits for a fit that allows for the rounding.
 framed_screen 1366x768 1
 
+# ---- designing a maze ----------------------------------------------------------------------
+
+# design_a_maze: the editor as a designer meets it (the comfort rules on, the board at scale 1):
+# "新規パターン", the size tool (key 4) sets a 7 × 5 grid, the walls go in one drag a row or a
+# column, the man, a box and a storage place by their keys and a click each; "終了（自動保存）"
+# saves the maze under the next number with the limit of the maze that was open, then the solver
+# sets the limit the shipped mazes have; one push right wins the new maze, which lowers the
+# limit to the one step.
+design_a_maze() {
+    log "designing a maze by dragging"
+    kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    local i
+    for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb gave no display number for the designing screen"
+    export DISPLAY=":$(cat "$work/display")"
+
+    rm -rf "$play" "$work/config" && mkdir -p "$play" "$work/config/kelmo"
+    cp -R "$template/." "$play/"
+    printf '%s\r\n%s\r\n' "$maze_count" 1 >"$play/data/S.txt"
+    # Maze 1 allows 777 steps: a limit no solver sets, so the new maze's limit shows where it came from.
+    sed -i '2s/.*/777\r/' "$play/data/M1.mzf"
+    printf '[display]\nboardFillsWindow=false\n' >"$work/config/kelmo/kelmo.conf"
+    (cd "$play" && XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+        exec "$game") >"$work/game.log" 2>&1 &
+    game_pid=$!
+    shown_scale=1
+    wait_for "$StartDeadline" "the game window for designing" has_window
+    wait_for "$StartDeadline" "the sky-blue client area for designing" find_client_origin
+    local X Y WIDTH HEIGHT
+    window_geometry
+    mapfile -t title_x < <(clusters "$shot[1000x$((origin_y - win_y))+$origin_x+$win_y]" x)
+    menu_titles=()
+    for x in "${title_x[@]}"; do menu_titles+=($((origin_x + x))); done
+    [ "${#menu_titles[@]}" -eq 7 ] || fail "the menu bar shows ${#menu_titles[@]} titles, expected 7"
+
+    # The centre of designing cell (column, row) on the screen: 32 pixels a cell from (32, 32).
+    cx() { echo $((origin_x + BoardLeft + 32 * $1 + 16)); }
+    cy() { echo $((origin_y + BoardTop + 32 * $1 + 16)); }
+    stroke() { # stroke C0 R0 C1 R1: one drag with the left button
+        xdotool mousemove --sync "$(cx "$1")" "$(cy "$2")" mousedown 1 \
+            mousemove --sync "$(cx "$3")" "$(cy "$4")" mouseup 1
+    }
+    press() { xdotool mousemove --sync "$(cx "$1")" "$(cy "$2")" click 1; }
+
+    menu_pick 5 5 9 # 新規パターン
+    focus_game
+    xdotool key 4
+    press 7 5 # the size tool: the first column and row outside the grid
+    xdotool key w
+    stroke 0 0 6 0
+    stroke 0 4 6 4
+    stroke 0 1 0 3
+    stroke 6 1 6 3
+    xdotool key m
+    press 2 2
+    xdotool key b
+    press 3 2
+    xdotool key g
+    press 4 2
+    menu_pick 5 8 9 # 終了（自動保存）
+
+    local number=$((maze_count + 1)) file
+    file=$play/data/M$number.mzf
+    # Lead value, limit, number, width, height, then the cells column by column.
+    local cells='1 1 1 1 1 1 0 0 0 1 1 0 3 0 1 1 0 2 0 1 1 0 6 0 1 1 0 0 0 1 1 1 1 1 1'
+    saved_as_drawn() {
+        [ -f "$file" ] || return 1
+        [ "$(tr -d '\r' <"$file" | sed -n '3,5p' | tr '\n' ' ')" = "$number 7 5 " ] &&
+            [ "$(tr -d '\r' <"$file" | sed -n '6,$p' | tr '\n' ' ')" = "$cells " ]
+    }
+    wait_for "$StepDeadline" "data/M$number.mzf holds the maze as drawn" saved_as_drawn
+    limit_from_solver() { [ "$(tr -d '\r' <"$file" | sed -n 2p)" = 100 ]; }
+    wait_for "$StepDeadline" "the solver's limit (one step: 100) in data/M$number.mzf" limit_from_solver
+    log "the drawn maze saved as maze $number; the solver set its limit to 100 (was 777)"
+
+    # Play it: the man pushes the box onto the storage place, and the win lowers the limit.
+    focus_game
+    xdotool key Right
+    limit_won() { [ "$(tr -d '\r' <"$file" | sed -n 2p)" = 1 ]; }
+    wait_for "$StepDeadline" "the win lowers the new maze's limit to 1" limit_won
+    log "the new maze was played and won in one step"
+
+    kill -KILL "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
+    game_pid=''
+}
+
+design_a_maze
+
 passed=1
 log "PASS"

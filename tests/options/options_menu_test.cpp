@@ -58,6 +58,7 @@ TEST(OptionsMenu, EachItemIsFoundByItsNameAndShowsItsCaptionInOrder) {
         {OptionItem::Undo, "一手戻す"},
         {OptionItem::Redo, "一手進める"},
         {OptionItem::Hint, "ヒント"},
+        {OptionItem::TryMaze, "試しに遊ぶ"},
         {OptionItem::Restart, "やり直し"},
         {OptionItem::MazeList, "迷路一覧"},
         {OptionItem::PreviousMaze, "前の迷路"},

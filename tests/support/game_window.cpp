@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "game_window.h"
+#include "program_choices.h"
 
 // own
 #include "core/board_geometry.h"
@@ -15,6 +16,18 @@
 #include <gtest/gtest.h>
 
 namespace kelmo::testing {
+namespace {
+
+std::function<void(OptionsStore&)>& programChoices() {
+    static std::function<void(OptionsStore&)> choices;
+    return choices;
+}
+
+} // namespace
+
+void setProgramChoices(std::function<void(OptionsStore&)> choices) {
+    programChoices() = std::move(choices);
+}
 
 GameWindow::GameWindow(const std::function<void(PlayFolder&)>& prepare,
                        const std::function<void(OptionsStore&)>& choices)
@@ -30,6 +43,7 @@ GameWindow::GameWindow(const std::string& within, const std::function<void(PlayF
         OptionsStore store;
         store.Clear();
         store.Set(HowToPlaySeen, true);
+        if (programChoices()) programChoices()(store);
         if (choices) choices(store);
     }
     WindowSeams seams;

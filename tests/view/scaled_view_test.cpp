@@ -66,12 +66,14 @@ TEST_P(AtScale, PressesLandWhereThePlayerSeesThem) {
     QTest::mouseClick(viewport, Qt::LeftButton, {}, seen(window, buttonCentre));
     EXPECT_TRUE(window.game().Unlimited) << "無制限 was pressed";
 
-    // An editor square: the maze editor's 16-pixel squares lie over the board from (32, 32).
+    // An editor cell: the designing grid's 32-pixel cells lie over the board from (32, 32).
     window->Maze->Click();
+    ASSERT_EQ(window.game().EditCellWidth, 32);
     QTest::mouseClick(viewport, Qt::LeftButton, {},
-                      seen(window, QPointF(32 + 16 * 3 + 8, 32 + 16 * 2 + 8)));
+                      seen(window, QPointF(32 + 32 * 3 + 16, 32 + 32 * 2 + 16)));
     EXPECT_EQ(window.game().MazeGrid(3, 2), CellCode::Wall) << window.game().MazeGrid.dump(7, 4);
-    EXPECT_EQ(window.pixel(32 + 16 * 3 + 8, 32 + 16 * 2 + 8), colors::White);
+    EXPECT_EQ(window.pixel(32 + 32 * 3 + 16, 32 + 32 * 2 + 16),
+              PlayFolder::pictureColour("\\mominoki.bmp"));
     EXPECT_TRUE(window.errors.empty());
 }
 
