@@ -916,7 +916,7 @@ design_a_maze() {
     printf '%s\r\n%s\r\n' "$maze_count" 1 >"$play/data/S.txt"
     # Maze 1 allows 777 steps: a limit no solver sets, so the new maze's limit shows where it came from.
     sed -i '2s/.*/777\r/' "$play/data/M1.mzf"
-    printf '[display]\nboardFillsWindow=false\n' >"$work/config/kelmo/kelmo.conf"
+    printf '[display]\nboardFillsWindow=false\n[help]\nhowToPlaySeen=true\n' >"$work/config/kelmo/kelmo.conf"
     (cd "$play" && XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
         exec "$game") >"$work/game.log" 2>&1 &
     game_pid=$!
