@@ -3,8 +3,9 @@
 # The Debian package as a player meets it. apt-get installs it with its dependencies; the files
 # are where Debian keeps a game's; `kelmo --version` answers from /usr/games; the level tools
 # work there; `kelmo`, started under Xvfb with a fresh home folder, seeds the player's folder and
-# opens the game on maze 1; `apt-get remove kelmo` leaves no file of the package, and the
-# player's folder stays. It installs into this system, so ./test.sh runs it only when asked
+# opens the game on maze 1; every library, font, sound font and translation it uses comes from a
+# package it depends on, so that a fresh system gets them all; `apt-get remove kelmo` leaves no
+# file of the package, and the player's folder stays. It installs into this system, so ./test.sh runs it only when asked
 # (KELMO_TEST_PACKAGE=1); every package it installed is removed again at the end.
 #
 #   install_test.sh DEB [FAILURE_DIR]
@@ -21,7 +22,7 @@ as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 work=$(mktemp -d "${TMPDIR:-/tmp}/kelmo-package.XXXXXX")
 home=$work/home
-xvfb_pid='' game_pid='' passed=0 installed_by_test=()
+xvfb_pid='' tracer_pid='' game_pid='' passed=0 installed_by_test=()
 
 log() { printf '[package %4ds] %s\n' "$SECONDS" "$*"; }
 fail() {
@@ -31,7 +32,8 @@ fail() {
 }
 
 finish() {
-    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
+    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
+    [ -n "$tracer_pid" ] && kill -KILL "$tracer_pid" 2>/dev/null && wait "$tracer_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
     local left_installed=() package
     for package in "${installed_by_test[@]}"; do
@@ -228,16 +230,18 @@ done
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 
-(cd / && as_player kelmo) >"$work/game.log" 2>&1 &
-game_pid=$!
+# strace notes every file the game opens, for the check of its dependencies below.
+(cd / && as_player strace -f -qq -e trace=openat -o "$work/opened.txt" kelmo) >"$work/game.log" 2>&1 &
+tracer_pid=$!
 window=''
 deadline=$(($(date +%s) + StartDeadline))
 until window=$(xdotool search --onlyvisible --name '^Kelmo for Zelvo2005' 2>/dev/null | head -n1) &&
     [ -n "$window" ]; do
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended without opening its window"
+    kill -0 "$tracer_pid" 2>/dev/null || fail "the game ended without opening its window"
     [ "$(date +%s)" -lt "$deadline" ] || fail "no game window within $StartDeadline s"
     sleep 0.2
 done
+game_pid=$(xdotool getwindowpid "$window")
 log "the game window is open"
 # A new player's first start shows how to play over the middle of the board; a click closes it.
 eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
@@ -261,11 +265,49 @@ cat "$work/board.log"
 ! xdotool search --onlyvisible --name '^Kelmo$' >/dev/null 2>&1 || fail "the game shows an error box"
 log "the board shows maze 1"
 
+# The sound font loads beside the window, from the start.
+deadline=$(($(date +%s) + StartDeadline))
+until grep -q 'TimGM6mb\.sf2' "$work/opened.txt"; do
+    [ "$(date +%s)" -lt "$deadline" ] || fail "the game did not open the sound font"
+    sleep 0.5
+done
 kill -TERM "$game_pid"
-wait "$game_pid" 2>/dev/null || true
-game_pid=''
+wait "$tracer_pid" 2>/dev/null || true
+game_pid='' tracer_pid=''
 
-# ---- 5. remove -----------------------------------------------------------------------------
+# ---- 5. dependencies -----------------------------------------------------------------------
+
+# What a fresh system gets with kelmo: what it depends on, recursively, and what it recommends
+# (apt-get installs that too), besides the essential packages every Debian system has.
+{
+    apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
+        --no-replaces --no-enhances kelmo | grep -v '^ '
+    dpkg-deb -f "$deb" Recommends | tr ',|' '\n\n' | awk '{ print $1 }'
+    dpkg-query -W -f='${Package} ${Essential}\n' | awk '$2 == "yes" { print $1 }'
+} | sed 's/:.*//' | sort -u >"$work/provided.txt"
+
+# What the programs use: the shared libraries each loads, and the files the game opened for its
+# window, its captions and its music (scanning folders opens more, which nothing needs).
+for program in kelmo-game kelmo-levels kelmo-solve kelmo-generate; do
+    ldd "/usr/games/$program" | awk '$2 == "=>" && $3 ~ /^\// { print $3 } $1 ~ /^\// { print $1 }'
+done >"$work/used.txt"
+grep -v ' = -1 ' "$work/opened.txt" | grep -oE '"[^"]*(/platforms/libqxcb\.so|\.ttf|\.otf|\.ttc|\.sf2|\.qm)"' |
+    tr -d '"' >>"$work/used.txt"
+grep -q '/libqxcb\.so$' "$work/used.txt" || fail "the game did not open Qt's X11 platform plugin"
+mapfile -t used < <(xargs realpath <"$work/used.txt" | sort -u)
+# Merged /usr: a library in /usr/lib may be listed by its package under /lib.
+dpkg-query -S "${used[@]}" "${used[@]#/usr}" 2>/dev/null >"$work/owners.txt" || true
+unprovided=()
+for file in "${used[@]}"; do
+    owner=$(awk -v a="$file" -v b="${file#/usr}" -F': ' '$2 == a || $2 == b { print $1; exit }' "$work/owners.txt")
+    [ -n "$owner" ] || fail "$file, which the game uses, belongs to no package"
+    grep -qxF "${owner%%:*}" "$work/provided.txt" || unprovided+=("$file (${owner%%:*})")
+done
+[ "${#unprovided[@]}" -eq 0 ] ||
+    fail "the game uses files of packages kelmo does not depend on: ${unprovided[*]}"
+log "the ${#used[@]} libraries, fonts, translations and the sound font it uses come from its $(wc -l <"$work/provided.txt") dependencies"
+
+# ---- 6. remove -----------------------------------------------------------------------------
 
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get remove -y -q kelmo >"$work/remove.log" 2>&1 ||
     { cat "$work/remove.log"; fail "apt-get remove failed"; }
