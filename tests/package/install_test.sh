@@ -242,7 +242,11 @@ until window=$(xdotool search --onlyvisible --name '^Kelmo for Zelvo2005' 2>/dev
     sleep 0.2
 done
 game_pid=$(xdotool getwindowpid "$window")
-log "the game window is open"
+# The desktop tells the game's window by its class, which the menu entry names.
+class=$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/io.github.kelmo.Kelmo.desktop)
+xprop -id "$window" WM_CLASS | grep -qF "\"$class\"" ||
+    fail "the window's class is $(xprop -id "$window" WM_CLASS), the menu entry names '$class'"
+log "the game window is open, of the class the menu entry names ($class)"
 # A new player's first start shows how to play over the middle of the board; a click closes it.
 eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
 xdotool mousemove --sync $((X + (WIDTH - 160) / 2)) $((Y + HEIGHT / 2)) click 1
