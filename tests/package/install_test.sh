@@ -247,9 +247,14 @@ class=$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/io.github.kelmo.K
 xprop -id "$window" WM_CLASS | grep -qF "\"$class\"" ||
     fail "the window's class is $(xprop -id "$window" WM_CLASS), the menu entry names '$class'"
 log "the game window is open, of the class the menu entry names ($class)"
-# A new player's first start shows how to play over the middle of the board; a click closes it.
-eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-xdotool mousemove --sync $((X + (WIDTH - 160) / 2)) $((Y + HEIGHT / 2)) click 1
+
+# A new player's first start shows how to play over the board, and any key closes it. Shift,
+# which moves nothing, closes it whenever it shows: a click would walk the man where it falls
+# while the panel is not up yet.
+close_how_to_play() {
+    timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key shift
+}
 
 folder=$home/.local/share/kelmo
 (cd "$template" && find . -type f) >"$work/template.txt"
@@ -260,9 +265,11 @@ log "the player's folder $folder holds the $(wc -l <"$work/template.txt") files 
 
 # The board appears at the first tick of the game's clock.
 deadline=$(($(date +%s) + StartDeadline))
+close_how_to_play
 until board_shows_maze_1 >"$work/board.log"; do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before it showed its board"
     [ "$(date +%s)" -lt "$deadline" ] || { cat "$work/board.log"; fail "the board does not show maze 1"; }
+    close_how_to_play
     sleep 1
 done
 cat "$work/board.log"
