@@ -22,6 +22,9 @@
 # window fits, the board is drawn at the shown scale, and clicks land where the player sees them.
 # Last, under a window manager (openbox) on the same two screens, the window fits with the frame
 # the manager draws, its title bar on the screen, and Ctrl+Plus does not make it smaller.
+# Then, as a new player meets it on a 1366 × 768 laptop under openbox: how to play at the first
+# start, the board filling the window, a click and a drag on the magnified board, the win's
+# picture over it, and full screen and maximised with the side panel at the right edge.
 #
 # Every wait is for a condition, polled against a deadline; no step relies on a fixed pause.
 # On failure the last screenshot, the play folder and the game's output go to FAILURE_DIR.
@@ -249,6 +252,7 @@ board_matches() {
 # smoothing explains (12%), and a tile matches while at most 5% of its pixels differ. A right
 # tile differs in under 1% of its pixels; a wrong picture or a board one pixel off in far more.
 scaled_board_matches() {
+    awk -v s="$shown_scale" 'BEGIN { exit !(s > 1) }' && { magnified_board_matches; return; }
     local bw bh worst
     bw=$(at $((W * Tile))) bh=$(at $((H * Tile)))
     convert "$expected_board" -filter Triangle -resize "${bw}x${bh}!" "$work/expected-scaled.png"
@@ -982,6 +986,252 @@ design_a_maze() {
 }
 
 design_a_maze
+
+# ---- the board filling the window --------------------------------------------------------------
+
+# filled_board_screen SIZE: the game as a new player meets it on a laptop's SIZE screen under
+# openbox, in the new look (the board filling the window) with the board's warnings and marks
+# off, so that the tiles are the theme's own pictures. How to play shows over the board at the
+# first start, and the first arrow key, with no click before it, closes it and moves the man;
+# maze 1 spans at least 60% of the client area's height, its tiles the theme's pictures at the
+# shown scale; a click walks; a drag pushes a box; the win's picture lies over the board. In
+# full screen (F11) and maximised, the side panel stands at the right edge with no strip beside
+# it, the board is centred in the rest, and "やり直し" answers a click where it is seen.
+view_x=0 view_y=0 view_w=0 view_h=0
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# The title strip's height and the side panel's width on the screen, at most.
+readonly StripRoom=30 PanelRoom=170
+
+# find_view: the client area below the menu bar, as find_client_origin finds it.
+find_view() {
+    local X Y WIDTH HEIGHT
+    find_client_origin || return 1
+    window_geometry
+    view_x=$origin_x view_y=$origin_y view_w=$WIDTH view_h=$((Y + HEIGHT - origin_y))
+}
+
+# measure_board [KEEP_SCALE]: the maze's box on the screen (all but the background, below the
+# title strip and left of the side panel) gives the board's scale and corner: shown_scale and
+# origin_x, origin_y then map the board's game coordinates to the screen, as on a window shown at
+# one scale. With KEEP_SCALE only the corner is measured (the win's message may lie beside the
+# maze).
+measure_board() {
+    local box w h x y
+    find_view || return 1
+    box=$(convert "$shot[$((view_w - PanelRoom))x$((view_h - StripRoom - 8))+$view_x+$((view_y + StripRoom))]" \
+        +repage -fuzz 3% -fill black -opaque "rgb($SkyBlue)" -fill white +opaque black \
+        -bordercolor black -border 1 -format '%@' info:)
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
+    [ "$h" -gt $((H * 8)) ] || return 1
+    if [ -z "${1:-}" ]; then
+        shown_scale=$(awk -v h="$h" -v t=$((H * Tile)) 'BEGIN { printf "%.4f", h / t }')
+    # The box is the maze only when it is as wide as the maze at that scale.
+        awk -v w="$w" -v s="$shown_scale" -v t=$((W * Tile)) 'BEGIN { exit !(w >= s * t - 3 && w <= s * t + 3) }' ||
+            return 1
+    fi
+    origin_x=$((view_x + x - 1 - $(at "$BoardLeft"))) origin_y=$((view_y + StripRoom + y - 1 - $(at "$BoardTop")))
+}
+
+# magnified_board_matches: the magnified board and the model's rendering, both shrunk to 8 × 8
+# pixels a tile, agree tile by tile: the way a magnification smooths the edges of a picture is
+# left out, while a wrong picture or a board a tile off differs in most of a tile.
+magnified_board_matches() {
+    local bw bh worst shrunk="$((W * 8))x$((H * 8))!"
+    bw=$(at $((W * Tile))) bh=$(at $((H * Tile)))
+    rm -f "$work/tile-diff.png"
+    convert "$shot[${bw}x${bh}+$((origin_x + $(at $BoardLeft)))+$((origin_y + $(at $BoardTop)))]" +repage \
+        -filter Triangle -resize "$shrunk" "$work/shown-shrunk.png"
+    convert "$expected_board" -filter Triangle -resize "$shrunk" "$work/expected-shrunk.png"
+    compare -fuzz 12% "$work/shown-shrunk.png" "$work/expected-shrunk.png" -compose src \
+        -highlight-color white -lowlight-color black "$work/tile-diff.png" 2>/dev/null || true
+    [ -f "$work/tile-diff.png" ] || return 1
+    worst=$(convert "$work/tile-diff.png" -colorspace gray -scale "${W}x${H}!" -depth 8 txt:- |
+        awk -F'[:,() ]+' 'NR > 1 && $4 > m { m = $4 } END { print m + 0 }')
+    [ "$worst" -le 12 ]
+}
+
+navy_share() {
+    convert "$shot[$((view_w - PanelRoom))x$((view_h - StripRoom - 8))+$view_x+$((view_y + StripRoom))]" \
+        +repage -fuzz 2% -fill white -opaque 'rgb(0,0,128)' -fill black +opaque white \
+        -colorspace gray -format '%[fx:int(mean * 1000)]' info:
+}
+# How to play: a navy panel over the board, a tenth of the board area at least.
+how_to_play_shown() { [ "$(navy_share)" -ge 100 ]; }
+how_to_play_gone() { [ "$(navy_share)" -le 40 ]; }
+
+# The completion picture at its place over the magnified board, at the board's scale.
+banner_over_board() {
+    local ref bw bh n
+    measure_board keep || return 1
+    ref=$(picture "$(cut -d' ' -f9 <<<"${theme_pictures[$theme]}")")
+    bw=$(at "$(identify -format '%w' "$ref")") bh=$(at "$(identify -format '%h' "$ref")")
+    convert "$ref" -filter Triangle -resize "${bw}x${bh}!" "$work/banner-scaled.png"
+    n=$(compare -metric AE -fuzz 12% \
+        "$shot[${bw}x$bh+$((origin_x + $(at "$BannerLeft")))+$((origin_y + $(at "$BannerTop")))]" \
+        "$work/banner-scaled.png" null: 2>&1 || true)
+    [[ $n =~ ^[0-9]+$ ]] && [ "$n" -le $((bw * bh / 20)) ]
+}
+readonly BannerLeft=240 BannerTop=200
+
+# The maze panel of the side panel (red), where the screen shows it, within the side panel's room
+# (the win's picture has red of its own): sets red_x, red_y, red_w.
+red_x=0 red_y=0 red_w=0
+find_maze_panel() {
+    local box
+    box=$(convert "$shot[${PanelRoom}x$view_h+$((view_x + view_w - PanelRoom))+$view_y]" +repage \
+        -fuzz 2% -fill white -opaque 'rgb(255,0,0)' -fill black +opaque white \
+        -bordercolor black -border 1 -format '%@' info:)
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    red_w=${BASH_REMATCH[1]} red_x=$((view_x + view_w - PanelRoom + BASH_REMATCH[3] - 1))
+    [ "$red_w" -ge 40 ] || return 1
+    # Its top from its right edge, which nothing else red reaches (the picture above has a red
+    # scarf).
+    red_y=$(convert "$shot[1x$view_h+$((red_x + red_w - 3))+$view_y]" -depth 8 txt:- |
+        awk -F'[:,() ]+' 'NR > 1 && $3 >= 245 && $4 <= 10 && $5 <= 10 { print $2; exit }')
+    [ -n "$red_y" ] && red_y=$((view_y + red_y))
+}
+
+# no_empty_strip SCREEN_W: the side panel's maze panel ends at most a few pixels from the screen's
+# right edge, and the maze stands in the middle of what lies left of the side panel.
+no_empty_strip() {
+    measure_board && find_maze_panel || return 1
+    local panel_scale panel_left right_gap maze_mid area_mid
+    panel_scale=$(awk -v w="$red_w" 'BEGIN { printf "%.4f", w / 145 }')
+    right_gap=$((view_x + view_w - red_x - red_w))
+    panel_left=$(awk -v r="$red_x" -v s="$panel_scale" 'BEGIN { printf "%d", r - 8 * s }')
+    maze_mid=$((origin_x + $(at "$BoardLeft") + $(at $((W * Tile))) / 2))
+    area_mid=$(((view_x + panel_left) / 2))
+    [ "$right_gap" -le 8 ] && [ "${maze_mid#-}" -gt 0 ] &&
+        [ $((maze_mid - area_mid)) -le 6 ] && [ $((area_mid - maze_mid)) -le 6 ]
+}
+
+# restart_where_seen: a click on "やり直し" where the side panel shows it, once the panel stands at
+# the window's right edge, starts maze 1 again.
+restart_where_seen() {
+    local panel_scale
+    # Once the window has its new size, the side panel stands at the right edge.
+    panel_at_right_edge() { find_view && find_maze_panel && [ $((view_x + view_w - red_x - red_w)) -le 8 ]; }
+    wait_for "$StepDeadline" "the side panel at the right edge of the window" panel_at_right_edge
+    panel_scale=$(awk -v w="$red_w" 'BEGIN { printf "%.4f", w / 145 }')
+    xdotool mousemove --sync "$(awk -v x="$red_x" -v s="$panel_scale" 'BEGIN { printf "%d", x + 80 * s }')" \
+        "$(awk -v y="$red_y" -v s="$panel_scale" 'BEGIN { printf "%d", y + 316 * s }')" click 1
+    load_model "$play/data/M1.mzf"
+    render_model "$expected_board"
+    wait_for "$StepDeadline" "やり直し where it is seen starts maze 1 again" measured_board_matches
+}
+measured_board_matches() { measure_board && board_matches; }
+
+filled_board_screen() {
+    local size=$1
+    screen_w=${size%x*} screen_h=${size#*x}
+    log "screen $size under openbox, the board filling the window"
+    kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    local i
+    for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb gave no display number for $size"
+    export DISPLAY=":$(cat "$work/display")"
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    wait_for "$StartDeadline" "openbox manages the screen" wm_running
+
+    rm -rf "$play" "$work/config" && mkdir -p "$play" "$work/config/kelmo"
+    cp -R "$template/." "$play/"
+    printf '%s\r\n%s\r\n' "$maze_count" 1 >"$play/data/S.txt"
+    printf '[display]\nstoredBoxMark=false\nemptyOutsideWalls=false\ndeadFloorShade=false\nlostBoxMark=false\n' \
+        >"$work/config/kelmo/kelmo.conf"
+    (cd "$play" && XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+        exec "$game") >"$work/game.log" 2>&1 &
+    game_pid=$!
+    wait_for "$StartDeadline" "the game window in the new look" has_window
+    wait_for "$StartDeadline" "the client area in the new look" find_view
+    timeout 10 xdotool windowactivate --sync "$win" || fail "cannot activate the game window"
+    theme=4
+    load_model "$play/data/M1.mzf"
+
+    # How to play at the first start; the first arrow key closes it and moves the man.
+    wait_for "$StartDeadline" "how to play over the board at the first start" how_to_play_shown
+    local steps first_push
+    steps=$(solution "$play/data/M1.mzf")
+    model_move "${steps:0:1}"
+    xdotool key "$(key_of "${steps:0:1}")"
+    wait_for "$StepDeadline" "the first key closes how to play" how_to_play_gone
+    render_model "$expected_board"
+    wait_for "$StepDeadline" "the first key moved the man on the magnified board" measured_board_matches
+    local span
+    span=$(awk -v s="$shown_scale" -v t=$((H * Tile)) -v h="$view_h" 'BEGIN { printf "%d", 100 * s * t / h }')
+    [ "$span" -ge 60 ] || fail "maze 1 spans $span% of the client area's height, expected 60% or more"
+    log "maze 1 spans $span% of the client area's height ($shown_scale screen pixels per pixel)"
+
+    # A click walks the man and a click brings him back; then a drag pushes the next box.
+    local back_x=$man_x back_y=$man_y back_facing=$facing kept=("${grid[@]}")
+    mouse_walk
+    click_client $((BoardLeft + back_x * Tile + Tile / 2)) $((BoardTop + back_y * Tile + Tile / 2))
+    grid=("${kept[@]}")
+    local dx=$((back_x - man_x)) dy=$((back_y - man_y))
+    man_x=$back_x man_y=$back_y
+    case "$dx,$dy" in -*,0) facing=0 ;; 0,-*) facing=1 ;; *,0) facing=2 ;; *) facing=3 ;; esac
+    render_model "$expected_board"
+    wait_for "$StepDeadline" "a click walks the man back" board_matches
+    first_push=1
+    while [[ ${steps:first_push:1} != [LURD] ]]; do first_push=$((first_push + 1)); done
+    [ "$first_push" -gt 1 ] && play "${steps:1:$((first_push - 1))}" 8
+    local p=${steps:first_push:1} bx by
+    case $p in L) dx=-1 dy=0 ;; U) dx=0 dy=-1 ;; R) dx=1 dy=0 ;; D) dx=0 dy=1 ;; esac
+    bx=$((man_x + dx)) by=$((man_y + dy))
+    xdotool mousemove --sync $((origin_x + $(at $((BoardLeft + bx * Tile + Tile / 2))))) \
+        $((origin_y + $(at $((BoardTop + by * Tile + Tile / 2))))) mousedown 1
+    xdotool mousemove --sync $((origin_x + $(at $((BoardLeft + (bx + dx) * Tile + Tile / 2))))) \
+        $((origin_y + $(at $((BoardTop + (by + dy) * Tile + Tile / 2))))) mouseup 1
+    model_move "$p"
+    render_model "$expected_board"
+    wait_for "$StepDeadline" "a drag pushes the box on the magnified board" board_matches
+    log "a click walked the man and a drag pushed a box where the player sees them"
+
+    # The rest of the solution wins: the completion picture lies over the board.
+    play "${steps:$((first_push + 1)):$((${#steps} - first_push - 2))}" 12
+    xdotool key "$(key_of "${steps: -1}")"
+    wait_for "$StepDeadline" "the completion picture over the magnified board" banner_over_board
+    log "the win's picture lies over the board"
+
+    # Full screen: やり直し answers where it is seen, and no empty strip; F11 leaves it.
+    window_state() { xprop -id "$win" _NET_WM_STATE 2>/dev/null | grep -q "$1"; }
+    xdotool key F11
+    wait_for "$StepDeadline" "F11 shows the game full screen" window_state FULLSCREEN
+    restart_where_seen
+    wait_for "$StepDeadline" "full screen with no empty strip" no_empty_strip
+    log "full screen: やり直し where it is seen; no empty strip"
+    xdotool key F11
+    not_full_screen() { ! window_state FULLSCREEN && find_view; }
+    wait_for "$StepDeadline" "F11 leaves full screen" not_full_screen
+
+    # Maximised with a double click on the title bar; a step, then やり直し where it is seen.
+    local extents top X Y WIDTH HEIGHT
+    extents=$(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+    top=$(cut -d, -f3 <<<"$extents")
+    window_geometry
+    xdotool mousemove --sync $((X + WIDTH / 2)) $((Y - top / 2)) click --repeat 2 --delay 80 1
+    wait_for "$StepDeadline" "maximised" window_state MAXIMIZED_HORZ
+    wait_for "$StepDeadline" "maximised with no empty strip" no_empty_strip
+    focus_game
+    model_move "${steps:0:1}"
+    xdotool key "$(key_of "${steps:0:1}")"
+    render_model "$expected_board"
+    wait_for "$StepDeadline" "a step on the maximised board" board_matches
+    restart_where_seen
+    log "maximised: no empty strip; やり直し where it is seen"
+
+    kill -KILL "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
+    game_pid=''
+    kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null || true
+    wm_pid=''
+    log "screen $size: the board fills the window"
+}
+
+filled_board_screen 1366x768
 
 passed=1
 log "PASS"
