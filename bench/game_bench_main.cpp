@@ -32,6 +32,9 @@ std::vector<Figure> figures() {
         {"a step: key handler, 2 tiles, step sound", "BM_Step", "BM_StepFloor", 50.0, 3.0, ""},
         {"a push shown at the 1366 × 768 fit: key handler, then the scaled view paints",
          "BM_PushShown", "BM_PushShownFloor", 50.0, 3.0, ""},
+        {"a push shown at the 1366 × 768 fit on a 7 × 7 maze, the board magnified to fill the "
+         "window: key handler, then the view paints",
+         "BM_PushShownMagnified", "BM_PushShownMagnifiedFloor", 50.0, 3.0, ""},
         play("`song1` (wave)", "BM_Song1"),
         play("`song2` (wave)", "BM_Song2"),
         play("`song3` (wave)", "BM_Song3"),

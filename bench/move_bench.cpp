@@ -21,16 +21,16 @@
 namespace kelmo::bench {
 namespace {
 
-constexpr int CorridorMaze = 1;
+constexpr int CorridorMaze = 1, SmallMaze = 4;
 constexpr std::uint16_t LeftKey = 37, RightKey = 39;
 
 struct Corridor {
     int row, start, lastBox; // the man's row and column at the start; the box's last free cell
 };
 
-Corridor startCorridor() {
+Corridor startCorridor(int maze = CorridorMaze) {
     BenchGame& bench = benchGame();
-    bench.startMaze(CorridorMaze);
+    bench.startMaze(maze);
     GameState& game = bench.game();
     game.Unlimited = true; // no game over however many steps a run takes
     return {game.ManY, game.ManX, game.GridWidth - 2};
@@ -150,8 +150,8 @@ void reportPaints(benchmark::State& state, const PaintCount& count, std::int64_t
 
 // A push as the player sees it on a laptop screen, where the client area is shown scaled down:
 // the key handler, then the view paints the push's cells.
-void BM_PushShown(benchmark::State& state) {
-    const Corridor corridor = startCorridor();
+void pushShown(benchmark::State& state, int maze) {
+    const Corridor corridor = startCorridor(maze);
     TKelmo& window = benchGame().window();
     GameState& game = window.Game;
     QCoreApplication::processEvents();
@@ -167,11 +167,14 @@ void BM_PushShown(benchmark::State& state) {
     reportFaults(state, game.StepCount - stepsBefore);
     reportPaints(state, count, shown);
     state.counters["scale"] = window.Scale();
+    // The board magnified to fill the window beside the side panel (0 when it does not).
+    state.counters["board scale"] =
+        window.View()->FillsBoard() ? window.View()->Board().boardScale : 0.0;
 }
 
 // The push's three tiles drawn directly, then the same paint of the same cells.
-void BM_PushShownFloor(benchmark::State& state) {
-    const Corridor corridor = startCorridor();
+void pushShownFloor(benchmark::State& state, int maze) {
+    const Corridor corridor = startCorridor(maze);
     TKelmo& window = benchGame().window();
     QCoreApplication::processEvents();
     const PaintCount count(window.View()->viewport());
@@ -188,9 +191,25 @@ void BM_PushShownFloor(benchmark::State& state) {
     reportPaints(state, count, shown);
 }
 
+void BM_PushShown(benchmark::State& state) {
+    pushShown(state, CorridorMaze);
+}
+void BM_PushShownFloor(benchmark::State& state) {
+    pushShownFloor(state, CorridorMaze);
+}
+// On a 7 × 7 maze the board fills the window at about twice the side panel's scale.
+void BM_PushShownMagnified(benchmark::State& state) {
+    pushShown(state, SmallMaze);
+}
+void BM_PushShownMagnifiedFloor(benchmark::State& state) {
+    pushShownFloor(state, SmallMaze);
+}
+
 BENCHMARK(BM_Push)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PushShown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PushShownFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PushShownMagnified)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PushShownMagnifiedFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PushFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Step)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepFloor)->Unit(benchmark::kMicrosecond);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Regenerates docs/screenshot.png (Japanese) or docs/screenshot-en.png (English), the README's
-# pictures of the game: the built game under its own Xvfb in a fresh copy of the play folder, with
-# the player's default options, photographed once the first tick has drawn maze 1; then
-# docs/chooser.png, the maze chooser that F3 opens, once its thumbnails are drawn.
+# pictures of the game: the built game under its own Xvfb on a 1366 × 768 laptop screen in a fresh
+# copy of the play folder, with the player's default options (the board filling the window) as a
+# returning player has them (how to play seen), photographed once the first tick has drawn maze 1;
+# then docs/chooser.png, the maze chooser that F3 opens, once its thumbnails are drawn.
 #
 #   scripts/screenshot.sh [BUILD_DIR [ja|en]]   (default: build-release, as ./run.sh builds it; ja)
 set -euo pipefail
@@ -39,11 +40,12 @@ until_within() {
 }
 
 cp -R "$build/play/." "$work/play/"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 until_within 10 test -s "$work/display"
 export DISPLAY=":$(cat "$work/display")"
-mkdir -p "$work/config"
+mkdir -p "$work/config/kelmo"
+printf '[help]\nhowToPlaySeen=true\n' >"$work/config/kelmo/kelmo.conf"
 (cd "$work/play" && XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
     exec "$game" --lang "$lang") >/dev/null 2>&1 &
 game_pid=$!
@@ -52,12 +54,12 @@ window_shown() { win=$(xdotool search --onlyvisible --name '^Kelmo for' 2>/dev/n
 until_within 60 window_shown
 eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
 
-# The first tick has drawn the board when the top-left tile is no longer the plain sky-blue
-# background; the menu bar above the client area is at most 40 pixels high.
+# The first tick has drawn the board when the middle of the board area (left of the side panel) is
+# no longer the plain sky-blue background.
 board_drawn() {
     import -window root "$work/screen.png"
     local spread
-    spread=$(convert "$work/screen.png[48x48+$((X + 32 + 8))+$((Y + 32 + 40))]" -format '%[fx:standard_deviation]' info:)
+    spread=$(convert "$work/screen.png[48x48+$((X + (WIDTH - 160) / 2 - 24))+$((Y + HEIGHT / 2 - 24))]" -format '%[fx:standard_deviation]' info:)
     [ "$spread" != 0 ]
 }
 until_within 60 board_drawn

@@ -96,7 +96,19 @@ void writeOwnMazes(const BenchFolder& folder) {
                      9999);
     folder.writeMaze(2, room(22, 17), 9999);
     folder.writeMaze(3, room(27, 27), 9999);
-    folder.writeSettings(3, 1);
+    // The same start in a maze as small as the first shipped one, which the board magnifies.
+    folder.writeMaze(4,
+                     {
+                         "#######",
+                         "#@$   #",
+                         "#     #",
+                         "#     #",
+                         "#     #",
+                         "#     #",
+                         "#######",
+                     },
+                     9999);
+    folder.writeSettings(4, 1);
 }
 
 } // namespace kelmo::bench
