@@ -30,6 +30,8 @@ std::vector<Figure> figures() {
     return {
         {"a push: key handler, 3 tiles, push sound", "BM_Push", "BM_PushFloor", 50.0, 3.0, ""},
         {"a step: key handler, 2 tiles, step sound", "BM_Step", "BM_StepFloor", 50.0, 3.0, ""},
+        {"a push with the solvability light starting its search (screen repainted between keys)",
+         "BM_PushStartingLight", "BM_PushLightOff", 1000.0, 3.0, ""},
         {"a push shown at the 1366 × 768 fit: key handler, then the scaled view paints",
          "BM_PushShown", "BM_PushShownFloor", 50.0, 3.0, ""},
         {"a push shown at the 1366 × 768 fit on a 7 × 7 maze, the board magnified to fill the "

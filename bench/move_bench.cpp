@@ -6,6 +6,8 @@
 #include "support/bench_game.h"
 
 // own
+#include "light/game_light.h"
+#include "options/option_values.h"
 #include "view/scaled_view.h"
 
 // Google Benchmark
@@ -16,12 +18,13 @@
 #include <QEvent>
 
 // std
+#include <atomic>
 #include <cstdint>
 
 namespace kelmo::bench {
 namespace {
 
-constexpr int CorridorMaze = 1, SmallMaze = 4;
+constexpr int CorridorMaze = 1, SmallMaze = 4, HallMaze = 5;
 constexpr std::uint16_t LeftKey = 37, RightKey = 39;
 
 struct Corridor {
@@ -66,6 +69,51 @@ void BM_Push(benchmark::State& state) {
         window.FormKeyDown(key, Qt::NoModifier);
     }
     reportFaults(state, game.StepCount - stepsBefore);
+}
+
+// A push as the player's key makes it, with the board's warnings on: the handler, the check for a
+// lost box and the start of the solvability light's search, as every push starts one once the last
+// search has answered. The search answers at once here; its answer and the repaint are taken in
+// outside the timing, as the player's screen takes them in between two keys. With `light` false the
+// same pushes with the light turned off in オプション: the floor the light adds to.
+void pushesInHall(benchmark::State& state, bool light) {
+    const Corridor corridor = startCorridor(HallMaze);
+    TKelmo& window = benchGame().window();
+    GameState& game = window.Game;
+    GameLight* lamp = window.Session.light.get();
+    if (!lamp) {
+        state.SkipWithError("the game has no light");
+        return;
+    }
+    window.Options.Set(SolvabilityLight, light);
+    lamp->SetSolve([](const HintPosition&, const std::atomic<bool>&) { return LevelSolution{}; });
+    const int startedBefore = lamp->Search().Started();
+    const std::int32_t stepsBefore = game.StepCount;
+    for (auto _ : state) {
+        state.PauseTiming();
+        do
+            QCoreApplication::processEvents();
+        while (lamp->Search().Busy());
+        rewindWhenBlocked(game, corridor);
+        state.ResumeTiming();
+        std::uint16_t key = RightKey;
+        window.PlayKey(key);
+    }
+    const int searches = lamp->Search().Started() - startedBefore;
+    lamp->SetSolve(LightSearch::solveWithinBound);
+    window.Options.Set(SolvabilityLight, SolvabilityLight.fallback);
+    reportFaults(state, game.StepCount - stepsBefore);
+    if (light && searches < state.iterations())
+        state.SkipWithError("a push did not start the light's search");
+    if (!light && searches > 0) state.SkipWithError("the light searched while turned off");
+}
+
+void BM_PushStartingLight(benchmark::State& state) {
+    pushesInHall(state, true);
+}
+
+void BM_PushLightOff(benchmark::State& state) {
+    pushesInHall(state, false);
 }
 
 // The push's three tiles at the same cells, drawn directly.
@@ -206,6 +254,8 @@ void BM_PushShownMagnifiedFloor(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Push)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PushStartingLight)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PushLightOff)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PushShown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PushShownFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PushShownMagnified)->Unit(benchmark::kMicrosecond);

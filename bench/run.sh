@@ -93,6 +93,12 @@ if [ -x "$build/bench/kelmo-bench-levels" ]; then
   run "$build/bench/kelmo-bench-levels" --hint content/mazes/4-showcase.txt
 fi
 
+# The solvability light after pushes on the same mazes: about a minute.
+if [ -x "$build/bench/kelmo-bench-light" ]; then
+  echo "## The solvability light on the large shipped mazes"
+  run "$build/bench/kelmo-bench-light" advanced showcase
+fi
+
 echo
 ((solver_tables)) || echo "The solver's long tables were left out: bench/run.sh --solver runs them."
 echo "Tables collected in $results"

@@ -108,7 +108,18 @@ void writeOwnMazes(const BenchFolder& folder) {
                          "#######",
                      },
                      9999);
-    folder.writeSettings(4, 1);
+    // The same run of pushes in the middle of a hall with a storage place in its far corner: no
+    // push loses the box, so every push asks the solvability light for a search.
+    folder.writeMaze(5,
+                     {
+                         "###########################",
+                         "#                         #",
+                         "#   @$                    #",
+                         "#                        .#",
+                         "###########################",
+                     },
+                     9999);
+    folder.writeSettings(5, 1);
 }
 
 } // namespace kelmo::bench

@@ -89,7 +89,8 @@ void GameLight::place() {
     const int mazeRight =
         game.BoardLeft + std::clamp(game.GridWidth, 0, CellGrid::MaxUsedSize) * game.TileWidth;
     const int right = std::max(mazeRight, geometry::BoardLeft + geometry::LightLeastRight);
-    lamp_->move(right - lamp_->width(), geometry::LightTop);
+    const QPoint at(right - lamp_->width(), geometry::LightTop);
+    if (lamp_->pos() != at) lamp_->move(at);
 }
 
 } // namespace kelmo

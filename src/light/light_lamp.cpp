@@ -37,13 +37,28 @@ QColor LightLamp::ColourOf(LightColour colour) {
 }
 
 void LightLamp::Show(const LightReading& reading) {
+    // Every push shows the light twice (grey, then the answer): what has not changed is left as it
+    // is, and a caption's width is measured once, since laying out text costs more than the push.
+    const QString caption = lightCaption(reading);
+    const bool changed = reading != reading_ || caption != caption_ || isHidden();
     reading_ = reading;
-    caption_ = lightCaption(reading);
-    const QFontMetrics metrics(font());
-    resize(Padding + Lamp + Padding + metrics.horizontalAdvance(caption_) + Padding,
-           std::max(Lamp, metrics.height()) + 2 * 3);
-    show();
-    raise();
+    caption_ = caption;
+    auto width = widths_.constFind(caption_);
+    if (width == widths_.cend()) {
+        if (widths_.size() >= MaxWidthsKept) widths_.clear();
+        width = widths_.insert(caption_, QFontMetrics(font()).horizontalAdvance(caption_));
+    }
+    // The lamp grows to its longest caption while it shows, so that it is not moved and resized
+    // twice on every push.
+    const int wide = Padding + Lamp + Padding + *width + Padding;
+    const QSize size(isHidden() ? wide : std::max(wide, this->width()),
+                     std::max(Lamp, QFontMetrics(font()).height()) + 2 * 3);
+    if (size != this->size()) resize(size);
+    if (!changed) return;
+    if (isHidden()) {
+        show();
+        raise();
+    }
     update();
 }
 

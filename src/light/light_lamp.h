@@ -8,6 +8,7 @@
 
 // Qt
 #include <QColor>
+#include <QHash>
 #include <QWidget>
 
 namespace kelmo {
@@ -25,8 +26,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static constexpr int MaxWidthsKept = 64; // green's captions carry the steps left
+
     LightReading reading_;
     QString caption_;
+    QHash<QString, int> widths_; // each caption's width in the lamp's font
 };
 
 } // namespace kelmo
