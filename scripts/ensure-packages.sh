@@ -11,7 +11,7 @@ packages=(
   libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth xdotool imagemagick x11-utils openbox
+  xvfb xauth xdotool xclip imagemagick x11-utils openbox
   desktop-file-utils appstream strace
 )
 if [ "${1:-}" = package ]; then

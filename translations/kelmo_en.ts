@@ -634,6 +634,22 @@ A key or a click ends it</translation>
         <translation>Open level file…</translation>
     </message>
     <message>
+        <source>迷路集として保存…</source>
+        <translation>Save mazes as level file…</translation>
+    </message>
+    <message>
+        <source>%1 は既にあります。置き換えますか？</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>迷路 %1 個（%2 番から %3 番）を保存しました：%4</source>
+        <translation>Saved %1 mazes (%2 to %3): %4</translation>
+    </message>
+    <message>
+        <source>迷路 %1-%2</source>
+        <translation>Mazes %1-%2</translation>
+    </message>
+    <message>
         <source>迷路をコピー</source>
         <translation>Copy maze</translation>
     </message>

@@ -11,6 +11,7 @@
 #include "files/record_files.h"
 #include "files/text_file.h"
 #include "levels/import_runner.h"
+#include "levels/level_export.h"
 #include "levels/level_maze.h"
 #include "levels/level_text.h"
 #include "levels/maze_titles.h"
@@ -20,6 +21,7 @@
 #include "progress/maze_key.h"
 
 // std
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -54,6 +56,17 @@ QString skipList(const ImportResult& result) {
     return text;
 }
 
+// A name for a group's level file: the file it came from, or its tier, or its numbers.
+QString levelFileName(const MazeGroup& group) {
+    QString name = QString::fromStdString(std::filesystem::path(group.source).filename().string());
+    if (name.isEmpty())
+        name = Translated(QT_TRANSLATE_NOOP("Kelmo", "迷路 %1-%2"))
+                   .arg(group.numbers.front())
+                   .arg(group.numbers.back());
+    if (!name.contains(QLatin1Char('.'))) name += QStringLiteral(".txt");
+    return name;
+}
+
 } // namespace
 
 void TKelmo::OpenLevelFileClick() {
@@ -74,6 +87,49 @@ void TKelmo::OpenLevelFileClick() {
             return importLevels(path, options, out, err);
         },
         std::filesystem::path(path).filename().string());
+}
+
+void TKelmo::SaveLevelFileClick() {
+    const std::vector<MazeGroup> groups =
+        MazeTitles::read(kelmo::Dir(Game, DataFolder)).groups(Game.MazeCount);
+    const auto group = std::find_if(groups.begin(), groups.end(), [&](const MazeGroup& g) {
+        return std::find(g.numbers.begin(), g.numbers.end(), Game.MazeNo) != g.numbers.end();
+    });
+    if (group == groups.end() || group->numbers.empty()) return; // no maze in play
+    // Every maze is read before the dialog shows, so a maze that cannot be written as a level is
+    // named before the player picks a file, and nothing is written.
+    std::string text;
+    try {
+        text = exportMazes(group->numbers, Game.StartDir);
+    } catch (const std::exception& e) {
+        throw RunTimeError(e.what());
+    }
+    TSaveDialog dialog(this, TFileDialog::Kind::Save,
+                       LevelFiles + "|*.txt *.sok *.xsb|" + AllFiles + "|*");
+    dialog.SetAnswerer(seams_.fileDialogs);
+    dialog.FileName = levelFileName(*group);
+    if (!dialog.Execute()) return;
+    const std::string path = dialog.FileName.toStdString();
+    if (fileExists(path) &&
+        !ConfirmBox(Translated(QT_TRANSLATE_NOOP("Kelmo", "%1 は既にあります。置き換えますか？"))
+                        .arg(dialog.FileName),
+                    seams_.questions))
+        return;
+    LineWriter file(path);
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t end = text.find('\n', from);
+        file.writeLine(text.substr(from, end - from));
+        from = end == std::string::npos ? text.size() : end + 1;
+    }
+    file.commit();
+    NoticeBox(
+        Translated(QT_TRANSLATE_NOOP("Kelmo", "迷路 %1 個（%2 番から %3 番）を保存しました：%4"))
+            .arg(group->numbers.size())
+            .arg(group->numbers.front())
+            .arg(group->numbers.back())
+            .arg(dialog.FileName),
+        seams_.notices);
 }
 
 void TKelmo::PasteMazesClick() {

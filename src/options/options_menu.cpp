@@ -79,6 +79,8 @@ const OptionsMenuRow OptionsMenuRows[] = {
     Separator(),
     Command(OptionItem::OpenLevelFile, QT_TRANSLATE_NOOP("Kelmo", "迷路集を開く…"), "Ctrl+Shift+O",
             &TKelmo::OpenLevelFileClick),
+    Command(OptionItem::SaveLevelFile, QT_TRANSLATE_NOOP("Kelmo", "迷路集として保存…"), "",
+            &TKelmo::SaveLevelFileClick),
     Command(OptionItem::PasteMazes, QT_TRANSLATE_NOOP("Kelmo", "迷路を貼り付け"), "Ctrl+V",
             &TKelmo::PasteMazesClick),
     Command(OptionItem::CopyMaze, QT_TRANSLATE_NOOP("Kelmo", "迷路をコピー"), "Ctrl+C",

@@ -56,6 +56,7 @@ enum class OptionItem {
     NextMaze,
     ResetMaze,
     OpenLevelFile,
+    SaveLevelFile,
     PasteMazes,
     CopyMaze,
     CopySolution,

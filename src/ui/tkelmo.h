@@ -198,6 +198,8 @@ public:
     // Levels in the text notation: a file of them opened, pasted, the current maze and its best
     // solution copied (src/levels/).
     void OpenLevelFileClick();
+    // Writes the mazes of the current maze's group (as the chooser groups them) as a level file.
+    void SaveLevelFileClick();
     void PasteMazesClick();
     void CopyMazeClick();
     void CopySolutionClick();

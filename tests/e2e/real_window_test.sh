@@ -25,6 +25,9 @@
 # Then, as a new player meets it on a 1366 × 768 laptop under openbox: how to play at the first
 # start, the board filling the window, a click and a drag on the magnified board, the win's
 # picture over it, and full screen and maximised with the side panel at the right edge.
+# Last, with the board's warnings on: a box pushed into a corner is marked at once and Ctrl+Z
+# takes the mark back with the push; a level put on the clipboard by xclip and pasted with Ctrl+V
+# is played as the next maze.
 #
 # Every wait is for a condition, polled against a deadline; no step relies on a fixed pause.
 # On failure the last screenshot, the play folder and the game's output go to FAILURE_DIR.
@@ -1232,6 +1235,91 @@ filled_board_screen() {
 }
 
 filled_board_screen 1366x768
+
+# ---- the board's warnings and levels from the clipboard -------------------------------------
+
+# lost_mark_at X Y: the centre of cell (X, Y) shows the red of the lost-box mark.
+lost_mark_at() {
+    local px py
+    px=$((origin_x + BoardLeft + Tile * $1 + Tile / 2)) py=$((origin_y + BoardTop + Tile * $2 + Tile / 2))
+    convert "$shot[1x1+$px+$py]" -depth 8 txt:- | grep -Eq '\((2[01][0-9]|22[0-9]),([0-3]?[0-9]),([0-3]?[0-9])\)'
+}
+
+# warnings_and_paste: the game at scale 1 with the warnings on and the board at its documented
+# size (the dead floor's shade and the empty outside off, so that the board compares with the model). A push
+# that drives maze 1's box into a corner marks the box at once, and Ctrl+Z takes the mark away
+# with the push. Then a level copied to the clipboard by another program (xclip) and pasted with
+# Ctrl+V becomes the next maze and is played at once: data/S.txt counts it, its maze file holds
+# it, the index keeps its title, and the chooser opens on it.
+warnings_and_paste() {
+    log "the warnings and a paste, screen 1920x1200"
+    kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    local i
+    for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb gave no display number"
+    export DISPLAY=":$(cat "$work/display")"
+
+    rm -rf "$play" "$work/config" && mkdir -p "$play" "$work/config/kelmo"
+    cp -R "$template/." "$play/"
+    printf '%s\r\n%s\r\n' "$maze_count" 1 >"$play/data/S.txt"
+    printf '[display]\nboardFillsWindow=false\ndeadFloorShade=false\nemptyOutsideWalls=false\n[help]\nhowToPlaySeen=true\n' >"$work/config/kelmo/kelmo.conf"
+    (cd "$play" && XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+        exec "$game") >"$work/game.log" 2>&1 &
+    game_pid=$!
+    shown_scale=1 theme=4
+    wait_for "$StartDeadline" "the game window with the warnings on" has_window
+    wait_for "$StartDeadline" "the sky-blue client area with the warnings on" find_client_origin
+    load_model "$play/data/M1.mzf"
+    render_model "$expected_board"
+    wait_for "$StartDeadline" "maze 1 with the warnings on" board_matches
+
+    # The box stands in a gap of the wall with a storage place below: pushed up, it lands in the
+    # corner of the top row, where it can never be stored.
+    [ "$(cell 2 2)" = 2 ] && [ "$(cell 2 1)" = 0 ] && [ "$(cell 1 1)" = 1 ] && [ "$man_x,$man_y" = 3,4 ] ||
+        fail "maze 1 is no longer the maze this step expects"
+    play lu 2
+    local kept_grid=("${grid[@]}") kept_x=$man_x kept_y=$man_y kept_facing=$facing
+    focus_game
+    xdotool key Up
+    wait_for "$StepDeadline" "the lost-box mark on the box pushed into the corner" lost_mark_at 2 1
+    log "the box pushed into the corner is marked at once"
+    xdotool key ctrl+z
+    grid=("${kept_grid[@]}") man_x=$kept_x man_y=$kept_y facing=$kept_facing
+    render_model "$expected_board"
+    wait_for "$StepDeadline" "Ctrl+Z takes the push and its mark back" board_matches
+    lost_mark_at 2 1 && fail "the mark stayed after Ctrl+Z"
+    log "Ctrl+Z took the push and its mark back"
+
+    # A level from another program's clipboard.
+    local next=$((maze_count + 1))
+    printf '; Pasted In\n#######\n#@ $ .#\n#######\n' | xclip -selection clipboard 2>/dev/null
+    focus_game
+    xdotool key ctrl+v
+    pasted() { [ -f "$play/data/M$next.mzf" ] && [ "$(head -n1 "$play/data/S.txt" | tr -d '\r')" = "$next" ]; }
+    wait_for "$StepDeadline" "data/M$next.mzf written and counted in data/S.txt" pasted
+    load_model "$play/data/M$next.mzf"
+    [ "$W,$H" = 7,3 ] || fail "data/M$next.mzf holds a ${W}x$H maze, expected the pasted 7x3"
+    render_model "$expected_board"
+    wait_for "$StepDeadline" "the pasted maze played at once" board_matches
+    grep -q "^$next"$'\t'".*"$'\t'"Pasted In"$'\r'"\$" "$play/data/titles.tsv" ||
+        fail "data/titles.tsv does not title maze $next: $(cat "$play/data/titles.tsv")"
+    play R 1
+    log "the pasted level is maze $next, counted, titled and played"
+    focus_game
+    xdotool key F3
+    wait_for "$StepDeadline" "the chooser opens on the pasted maze" chooser_shown
+    timeout 10 xdotool windowfocus --sync "$chooser" || fail "cannot focus the chooser"
+    xdotool key Escape
+    wait_for "$StepDeadline" "the chooser closes on Escape" chooser_closed
+
+    kill -KILL "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
+    game_pid=''
+}
+
+warnings_and_paste
 
 passed=1
 log "PASS"

@@ -228,7 +228,7 @@ TEST_F(LevelExchange, TextWithoutALevelNamesItsFirstOtherLine) {
     EXPECT_EQ(dataFiles(), before);
 }
 
-TEST_F(LevelExchange, ExportGivesBackTheImportedLevels) {
+TEST_F(LevelExchange, ExportGivesBackTheImportedLevelsWithTheirTitles) {
     std::ostringstream err;
     import(err);
     const auto exported = parseLevels(exportMazes({3, 4, 5}, folder_.string()));
@@ -236,10 +236,12 @@ TEST_F(LevelExchange, ExportGivesBackTheImportedLevels) {
     ASSERT_EQ(exported.size(), 3u);
     const std::size_t playable[] = {0, 2, 4};
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(exported[i].title, std::to_string(3 + i));
+        EXPECT_EQ(exported[i].title, original[playable[i]].title);
         EXPECT_EQ(exported[i].rows, original[playable[i]].rows) << formatLevel(exported[i]);
     }
-    EXPECT_EQ(exportMazes({3}, folder_.string()), "; 3\n#####\n#@$.#\n#####\n");
+    EXPECT_EQ(exportMazes({3}, folder_.string()), "; Corridor\n#####\n#@$.#\n#####\n");
+    // A maze the index has no title for is titled with its number.
+    EXPECT_EQ(exportMazes({1}, folder_.string()).rfind("; 1\n", 0), 0u);
 }
 
 TEST_F(LevelExchange, ImportRefusesToReplaceAnExistingMazeFile) {

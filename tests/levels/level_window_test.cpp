@@ -220,5 +220,46 @@ TEST(LevelFile, TheChooserOpensOnTheNewMazes) {
     window->Chooser->reject();
 }
 
+TEST(LevelFile, SavesTheCurrentMazesGroupAsALevelFileThatOpensAgain) {
+    GameWindow window(oneMazeFolder);
+    window.tick();
+    SetClipboardText("; A\n#####\n#@$.#\n#####\n\n; B\n######\n#@$ .#\n######\n");
+    window.key(Qt::Key_V, Qt::ControlModifier);
+    finishImport(window);
+    ASSERT_EQ(window.game().MazeNo, 2);
+    const std::string file = window.folder().path() + "/saved.txt";
+    QString offered;
+    window.answerDialog = [&](const TFileDialog& dialog) -> std::optional<QString> {
+        offered = dialog.FileName;
+        return QString::fromStdString(file);
+    };
+    window->OptionMenu->Item(OptionItem::SaveLevelFile)->Click();
+    EXPECT_TRUE(window.errors.empty()) << window.errors.front();
+    EXPECT_EQ(offered, QStringLiteral("迷路 2-3.txt")) << "a paste has no file name of its own";
+    const std::string saved = window.folder().readText("saved.txt");
+    const auto levels = parseLevels(saved);
+    ASSERT_EQ(levels.size(), 2u) << saved << "only the pasted group, not maze 1";
+    EXPECT_EQ(levels[0].title, "A");
+    EXPECT_EQ(levels[1].rows, (std::vector<std::string>{"######", "#@$ .#", "######"}));
+
+    // A file that exists is replaced only when the player says so.
+    std::ofstream(file, std::ios::binary) << "mine";
+    window.answerQuestion = [](const QString&) { return false; };
+    window->OptionMenu->Item(OptionItem::SaveLevelFile)->Click();
+    EXPECT_EQ(window.folder().readText("saved.txt"), "mine");
+
+    // The saved file opens again as new mazes with their titles.
+    window.answerDialog = {};
+    window.dialogAnswers.push_back(file);
+    std::ofstream(file, std::ios::binary) << saved;
+    window->OptionMenu->Item(OptionItem::OpenLevelFile)->Click();
+    finishImport(window);
+    EXPECT_EQ(window.game().MazeCount, 5);
+    const std::string titles = window.folder().readText("data/titles.tsv");
+    EXPECT_NE(titles.find("5\tsaved.txt\t"), std::string::npos) << titles;
+    EXPECT_NE(titles.rfind("\tB\r\n"), titles.find("\tB\r\n")) << titles;
+    if (window->Chooser) window->Chooser->reject();
+}
+
 } // namespace
 } // namespace kelmo::testing

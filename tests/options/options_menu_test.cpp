@@ -65,6 +65,7 @@ TEST(OptionsMenu, EachItemIsFoundByItsNameAndShowsItsCaptionInOrder) {
         {OptionItem::NextMaze, "次の迷路"},
         {OptionItem::ResetMaze, "この迷路を元に戻す"},
         {OptionItem::OpenLevelFile, "迷路集を開く…"},
+        {OptionItem::SaveLevelFile, "迷路集として保存…"},
         {OptionItem::PasteMazes, "迷路を貼り付け"},
         {OptionItem::CopyMaze, "迷路をコピー"},
         {OptionItem::CopySolution, "解答をコピー"},

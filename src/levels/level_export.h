@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// "export": maze files of a play folder as text levels, each titled by its number.
+// Mazes of a play folder as text levels, the mirror of the import: each level is titled with the
+// maze's title from the folder's index, or with its number when it has none.
 
 // std
 #include <string>

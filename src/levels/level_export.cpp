@@ -2,10 +2,12 @@
 #include "level_export.h"
 
 // own
+#include "core/maze_range.h"
 #include "files/record_files.h"
+#include "level_import.h"
 #include "level_maze.h"
-#include "level_source.h"
 #include "level_text.h"
+#include "maze_titles.h"
 
 // std
 #include <stdexcept>
@@ -32,10 +34,13 @@ void addMazeNumbers(const std::string& text, std::vector<int>& numbers) {
 }
 
 std::string exportMazes(const std::vector<int>& numbers, const std::string& folder) {
+    const MazeTitles titles = MazeTitles::read(folder + "/data");
     std::string text;
     for (int number : numbers) {
         const std::string path = mazeFilePath(folder, number);
-        TextLevel level{std::to_string(number), 0, {}, {}};
+        const MazeOrigin* origin = titles.find(number);
+        TextLevel level{
+            origin && !origin->title.empty() ? origin->title : std::to_string(number), 0, {}, {}};
         try {
             GameState s;
             readMazeRecord(path, s);
