@@ -255,7 +255,7 @@ board_matches() {
 # smoothing explains (12%), and a tile matches while at most 5% of its pixels differ. A right
 # tile differs in under 1% of its pixels; a wrong picture or a board one pixel off in far more.
 scaled_board_matches() {
-    awk -v s="$shown_scale" 'BEGIN { exit !(s > 1) }' && { magnified_board_matches; return; }
+    [ "${magnified_board:-0}" = 1 ] && { magnified_board_matches; return; }
     local bw bh worst
     bw=$(at $((W * Tile))) bh=$(at $((H * Tile)))
     convert "$expected_board" -filter Triangle -resize "${bw}x${bh}!" "$work/expected-scaled.png"
@@ -1127,6 +1127,7 @@ measured_board_matches() { measure_board && board_matches; }
 
 filled_board_screen() {
     local size=$1
+    magnified_board=1 # the board is compared as magnified_board_matches does
     screen_w=${size%x*} screen_h=${size#*x}
     log "screen $size under openbox, the board filling the window"
     kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
