@@ -34,9 +34,14 @@ HowToPlayPanel::HowToPlayPanel(QWidget* over, std::function<QRect()> area)
     : QFrame(over), area_(std::move(area)) {
     setObjectName(QStringLiteral("HowToPlay"));
     setFocusPolicy(Qt::NoFocus);
+    // The style sheet that paints the panel also sets its labels' colours: under a style sheet a
+    // label's own palette is not used, and the text would show black on the dark blue.
     setStyleSheet(QStringLiteral("#HowToPlay { background: rgb(0, 0, 128); "
-                                 "border: 2px solid white; }"));
+                                 "border: 2px solid white; } "
+                                 "#HowToPlay QLabel { color: white; } "
+                                 "#HowToPlayHeading { color: yellow; }"));
     heading_ = new TLabel(this, QString::fromUtf8(Heading));
+    heading_->setObjectName(QStringLiteral("HowToPlayHeading"));
     heading_->SetFont(TFont{QStringLiteral("ＭＳ Ｐゴシック"), 20, true, colors::Yellow});
     body_ = new TLabel(this, QString::fromUtf8(Body));
     body_->SetFont(TFont{QStringLiteral("ＭＳ Ｐゴシック"), 15, false, colors::White});

@@ -73,6 +73,27 @@ TEST(HowToPlay, ShowsOnceOverTheBoardAtTheFirstStartAndIsRemembered) {
     EXPECT_TRUE(OptionsStore().Get(HowToPlaySeen));
 }
 
+// Light pixels inside a label of the panel, as the panel is painted: its text on the dark blue.
+int lightTextPixels(GameWindow& window, const TLabel& label) {
+    const QImage shown = window->HowToPlay->grab().toImage();
+    const QRect area = label.geometry().intersected(shown.rect());
+    int light = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            light += qGray(shown.pixel(x, y)) > 160;
+    return light;
+}
+
+TEST(HowToPlay, ItsTextReadsLightOnTheDarkPanel) {
+    GameWindow window = firstStart();
+    onALaptop(window);
+    ASSERT_TRUE(showing(window));
+    const auto labels = window->HowToPlay->findChildren<TLabel*>();
+    ASSERT_FALSE(labels.isEmpty());
+    for (const TLabel* label : labels)
+        EXPECT_GT(lightTextPixels(window, *label), 50) << label->Caption().toStdString();
+}
+
 TEST(HowToPlay, TheFirstKeyClosesItAndStillMovesTheMan) {
     GameWindow window = firstStart();
     onALaptop(window);
