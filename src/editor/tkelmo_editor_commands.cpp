@@ -74,6 +74,7 @@ void TKelmo::NsaveClick() {
     Game.AskFileOnSave = 1;
     Game.EditArmed = 0;
     Game.StepCount = 0;
+    Game.PushCount = 0; // the strip over the board counts the pushes of the game that starts
     Game.ElapsedSeconds = 0;
     UpDownMaze->SetPosition(Game.MazeNo);
     edtMN->SetText(Game.MazeNo);
@@ -90,6 +91,7 @@ void TKelmo::AutoExitClick() {
     Game.AskFileOnSave = 0;
     Game.EditArmed = 0;
     Game.StepCount = 0;
+    Game.PushCount = 0; // the strip over the board counts the pushes of the game that starts
     Game.ElapsedSeconds = 0;
     if (Game.NewMazePending) {
         // A new maze takes the next free number; the settings are written before the maze.

@@ -90,6 +90,7 @@ void TKelmo::SimeiClick() {
     Game.FilePath = OpenDlg->FileName.toStdString();
     ReadMazeFile();
     Game.StepCount = 0;
+    Game.PushCount = 0;
     Game.ElapsedSeconds = 0;
     cls();
     // A limit other than the one shown runs the step-limit handler here, whose maze load still

@@ -121,9 +121,11 @@ TEST(EditorSave, ThenUndoAndAStepDeclareNoWinAndKeepTheLimit) {
     auto window = twoYards();
     window.tick();
     window.keys("llur");
+    ASSERT_GT(window.game().PushCount, 0);
     window->AutoExit->Click();
     ASSERT_EQ(window.game().StepCount, 0);
     ASSERT_EQ(window.game().StoredCount, 0);
+    EXPECT_EQ(window.game().PushCount, 0) << "the saved maze starts a game with no push made";
     window.key(Qt::Key_Z, Qt::ControlModifier);
     window.keys("l");
     EXPECT_TRUE(window.game().PlayActive) << "one box is still off its place";
