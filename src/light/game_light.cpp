@@ -85,6 +85,7 @@ void GameLight::Withdraw() {
 
 // In the strip above the maze, at the right of the maze, clear of the hint's message at its left.
 void GameLight::place() {
+    lamp_->SetPaintedHere(!window_.View()->FillsBoard());
     const GameState& game = window_.Game;
     const int mazeRight =
         game.BoardLeft + std::clamp(game.GridWidth, 0, CellGrid::MaxUsedSize) * game.TileWidth;

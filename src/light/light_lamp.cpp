@@ -62,7 +62,14 @@ void LightLamp::Show(const LightReading& reading) {
     update();
 }
 
+void LightLamp::SetPaintedHere(bool painted) {
+    if (painted == paintedHere_) return;
+    paintedHere_ = painted;
+    update();
+}
+
 void LightLamp::paintEvent(QPaintEvent*) {
+    if (!paintedHere_) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QColor(64, 64, 64));

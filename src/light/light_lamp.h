@@ -18,6 +18,10 @@ public:
     explicit LightLamp(QWidget* board);
 
     void Show(const LightReading& reading);
+    // While the board fills the window the strip over it draws the light, and the lamp, which
+    // stands over the full-size board, paints nothing: magnified with a wide maze's board it
+    // would show a second light on the board.
+    void SetPaintedHere(bool painted);
     const LightReading& Reading() const { return reading_; }
     QString Caption() const { return caption_; }
     static QColor ColourOf(LightColour colour);
@@ -30,6 +34,7 @@ private:
 
     LightReading reading_;
     QString caption_;
+    bool paintedHere_ = true;
     QHash<QString, int> widths_; // each caption's width in the lamp's font
 };
 
