@@ -1158,6 +1158,13 @@ filled_board_screen() {
 
     # How to play at the first start; the first arrow key closes it and moves the man.
     wait_for "$StartDeadline" "how to play over the board at the first start" how_to_play_shown
+    # The first tick draws the maze round the panel; a key before it would move the man in a maze
+    # the tick then draws afresh, facing as at the start. The drawn board spans far more of the
+    # client area's height than the panel does.
+    drawn_round_the_panel() {
+        measure_board && awk -v s="$shown_scale" -v t=$((H * Tile)) -v h="$view_h" 'BEGIN { exit !(s * t >= 0.6 * h) }'
+    }
+    wait_for "$StartDeadline" "maze 1 drawn round how to play" drawn_round_the_panel
     local steps first_push
     steps=$(solution "$play/data/M1.mzf")
     model_move "${steps:0:1}"
