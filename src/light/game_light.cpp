@@ -85,12 +85,15 @@ void GameLight::Withdraw() {
 
 // In the strip above the maze, at the right of the maze, clear of the hint's message at its left.
 void GameLight::place() {
-    lamp_->SetPaintedHere(!window_.View()->FillsBoard());
+    // While the board fills the window the strip shows the light; the lamp stays lit for it but
+    // off the client area, where neither it nor its background shows on the magnified board.
+    const bool inStrip = window_.View()->FillsBoard();
+    lamp_->SetPaintedHere(!inStrip);
     const GameState& game = window_.Game;
     const int mazeRight =
         game.BoardLeft + std::clamp(game.GridWidth, 0, CellGrid::MaxUsedSize) * game.TileWidth;
     const int right = std::max(mazeRight, geometry::BoardLeft + geometry::LightLeastRight);
-    const QPoint at(right - lamp_->width(), geometry::LightTop);
+    const QPoint at(inStrip ? -lamp_->width() - 1 : right - lamp_->width(), geometry::LightTop);
     if (lamp_->pos() != at) lamp_->move(at);
 }
 
