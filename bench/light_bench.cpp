@@ -10,6 +10,7 @@
 // own
 #include "core/move_letters.h"
 #include "core/move_rule.h"
+#include "core/solution_replay.h"
 #include "hint/hint_advice.h"
 #include "light/light_reading.h"
 #include "light/light_search.h"
@@ -115,10 +116,8 @@ int main(int argc, char** argv) {
     std::printf("`\n\n| maze | push | light | seconds |\n|---|---:|---|---:|\n");
     for (const ShippedMaze& m : mazes) {
         if (!tiers.count(m.tier)) continue;
-        int steps = 0;
-        for (char letter : m.solution)
-            steps += moveLetterOf(letter) != nullptr;
-        const auto positions = afterEachPush(m, stepLimitFor(steps));
+        const auto positions =
+            afterEachPush(m, stepLimitFor(replaySolution(m.maze, m.solution).steps));
         if (positions.empty()) continue;
         std::set<std::size_t> picks = {0, positions.size() / 2};
         if (positions.size() >= 2) picks.insert(positions.size() - 2);
