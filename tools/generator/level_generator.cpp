@@ -2,8 +2,8 @@
 #include "level_generator.h"
 
 // own
+#include "room_grid.h"
 #include "core/cell_code.h"
-#include "core/man_walk.h"
 #include "core/seeded_random.h"
 
 // std
@@ -21,53 +21,7 @@ constexpr int LargestSide = 27;
 constexpr char WallCharacter = cellCharacter(CellCode::Wall);
 constexpr char FloorCharacter = cellCharacter(CellCode::Floor);
 
-// The room as a flat grid of open cells, one row after another.
-struct Grid {
-    int width = 0, height = 0;
-    std::vector<char> open;
-    std::array<int, 4> steps() const { return {-1, -width, 1, width}; }
-};
-
-Grid gridOf(const std::vector<std::string>& rows) {
-    Grid g;
-    g.height = static_cast<int>(rows.size());
-    for (const std::string& row : rows)
-        g.width = std::max(g.width, static_cast<int>(row.size()));
-    g.open.assign(std::size_t(g.width) * g.height, 0);
-    for (int y = 0; y < g.height; ++y)
-        for (int x = 0; x < static_cast<int>(rows[y].size()); ++x)
-            g.open[std::size_t(y) * g.width + x] = rows[y][x] != WallCharacter;
-    return g;
-}
-
-// The man's walk from `start` over open cells that `blocked` does not mark; the room's outer
-// rows and columns are walls, so no step leaves it.
-void walkFrom(ManWalk& walk, const Grid& g, int start, const std::vector<char>& blocked) {
-    walk.from(start, g.steps(), [&](int cell) { return g.open[cell] && !blocked[cell]; });
-}
-
-bool onEdge(const Grid& g, int cell) {
-    const int x = cell % g.width, y = cell / g.width;
-    return x == 0 || y == 0 || x == g.width - 1 || y == g.height - 1;
-}
-
-void checkRoom(const Grid& g, int pieces) {
-    std::vector<int> floor;
-    for (int c = 0; c < static_cast<int>(g.open.size()); ++c)
-        if (g.open[c]) {
-            if (onEdge(g, c)) throw std::invalid_argument("the room is not enclosed by walls");
-            floor.push_back(c);
-        }
-    if (static_cast<int>(floor.size()) < pieces + 2)
-        throw std::invalid_argument("the room has " + std::to_string(floor.size()) +
-                                    " floor cells, too few for " + std::to_string(pieces - 1) +
-                                    " boxes and the man");
-    ManWalk walk(static_cast<int>(g.open.size()));
-    walkFrom(walk, g, floor.front(), std::vector<char>(g.open.size(), 0));
-    for (int c : floor)
-        if (!walk.reaches(c))
-            throw std::invalid_argument("the room's floor is not one connected area");
-}
+using Grid = RoomGrid;
 
 int distance(const Grid& g, int a, int b) {
     return std::abs(a % g.width - b % g.width) + std::abs(a / g.width - b / g.width);
@@ -104,14 +58,14 @@ std::vector<std::string> makeRoom(const RoomOptions& options) {
         }
     }
     // Keep the largest open area; the rest becomes wall.
-    const Grid g = gridOf(rows);
+    const Grid g = roomGridOf(rows);
     const std::vector<char> nothingBlocked(g.open.size(), 0);
     std::vector<char> kept(g.open.size(), 0), visited(g.open.size(), 0);
     std::size_t best = 0;
     ManWalk walk(static_cast<int>(g.open.size()));
     for (int c = 0; c < static_cast<int>(g.open.size()); ++c) {
         if (!g.open[c] || visited[c]) continue;
-        walkFrom(walk, g, c, nothingBlocked);
+        walkRoom(walk, g, c, nothingBlocked);
         for (int cell : walk.reached())
             visited[static_cast<std::size_t>(cell)] = 1;
         if (walk.reached().size() > best) {
@@ -129,8 +83,8 @@ std::vector<std::string> makeRoom(const RoomOptions& options) {
 GeneratedLevel generateLevel(const std::vector<std::string>& room,
                              const GeneratorOptions& options) {
     if (options.boxes < 1) throw std::invalid_argument("a level needs at least one box");
-    const Grid g = gridOf(room);
-    checkRoom(g, options.boxes + 1);
+    const Grid g = roomGridOf(room);
+    checkRoomGrid(g, options.boxes + 1);
     SeededRandom random(options.seed);
 
     std::vector<int> floor;
@@ -152,7 +106,7 @@ GeneratedLevel generateLevel(const std::vector<std::string>& room,
     std::vector<Pull> pulls;
     ManWalk walk(static_cast<int>(g.open.size()));
     for (int round = 0; round < options.reversePulls; ++round) {
-        walkFrom(walk, g, man, boxAt);
+        walkRoom(walk, g, man, boxAt);
         pulls.clear();
         int total = 0;
         for (int i = 0; i < options.boxes; ++i)
@@ -185,16 +139,9 @@ GeneratedLevel generateLevel(const std::vector<std::string>& room,
     std::vector<char> isGoal(g.open.size(), 0);
     for (int c : goals)
         isGoal[c] = 1;
-    level.rows.assign(g.height, std::string(g.width, FloorCharacter));
-    for (int c = 0; c < static_cast<int>(g.open.size()); ++c) {
-        const bool goal = isGoal[c];
-        const std::int32_t code = !g.open[c] ? CellCode::Wall
-                                  : boxAt[c] ? (goal ? CellCode::BoxOnGoal : CellCode::Box)
-                                  : c == man ? (goal ? CellCode::ManOnGoal : CellCode::Man)
-                                             : (goal ? CellCode::Goal : CellCode::Floor);
-        level.rows[c / g.width][c % g.width] = cellCharacter(code);
+    level.rows = levelRowsOf(g, boxAt, isGoal, man);
+    for (int c = 0; c < g.cells(); ++c)
         level.boxesMoved += boxAt[c] && !isGoal[c];
-    }
     return level;
 }
 
