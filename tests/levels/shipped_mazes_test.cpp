@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The checks every shipped maze passes before the build writes it, and the greedy player that
-// measures how much planning a maze asks for.
+// The checks every shipped maze passes before the build writes it, the greedy player that
+// measures how much planning a maze asks for, and the floor a solution leaves unused.
 // own
 #include "solver/board.h"
+#include "floor_use.h"
 #include "greedy_player.h"
 #include "level_maze.h"
 #include "level_text.h"
@@ -125,6 +126,31 @@ TEST(GreedyPlayer, WinsWhenEveryPushCanGoStraightHome) {
                                        "########\n"),
                                20),
               20);
+}
+
+TEST(FloorUse, CountsTheFloorNeitherManNorBoxEverEnters) {
+    const struct {
+        const char* name;
+        const char* level;
+        const char* moves;
+        int floor, unused;
+    } cases[] = {
+        // The man walks to the box and pushes it home: all six cells used.
+        {"corridor", "########\n#@ $  .#\n########\n", "rRRR", 6, 0},
+        // The upper room is never entered; the spaces outside the walls are no floor.
+        {"unused room", "   ####\n####  #\n#@ $ .#\n#######\n", "rRR", 7, 2},
+        // Cells walked over twice count once; the last cell is never entered.
+        {"there and back", "#######\n#@$ . #\n#######\n", "RRlr", 5, 1},
+        // Floor behind a box and a pocket sealed by walls are floor all the same.
+        {"behind a box", "#######\n#@ *  #\n#######\n", "r", 5, 2},
+        {"sealed pocket", "#######\n#@$.# #\n#######\n", "R", 4, 1},
+    };
+    for (const auto& c : cases) {
+        const FloorUse use = floorUse(boardOf(c.level), c.moves);
+        EXPECT_EQ(use.floor, c.floor) << c.name;
+        EXPECT_EQ(use.unused, c.unused) << c.name;
+    }
+    EXPECT_EQ((FloorUse{10, 2}.unusedPercent()), 20);
 }
 
 } // namespace

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 // kelmo-maze-report: measures the shipped mazes for content/mazes/README.md. For each maze: its
-// recorded solution's steps, pushes, box lines and box changes; whether the fewest-steps solver
-// proves those steps fewest, and how many positions it searched (its effort, counted up to a cap
-// so that the figures do not depend on the machine's speed); and how many of a hundred games a
-// greedy player wins. A shorter solution the solver finds is printed to standard
-// error, to be copied into the source.
+// recorded solution's steps, pushes, box lines, box changes and the floor it leaves unused;
+// whether the fewest-steps solver proves those steps fewest; the positions the solver's greedy
+// push search expands before it finds a solution, and those the push-optimal search expands to
+// prove the fewest pushes (efforts counted up to a cap, so that the figures do not depend on the
+// machine's speed); and how many of a hundred games a greedy player wins. A shorter solution the
+// solver finds is printed to standard error, to be copied into the source.
 // own
 #include "solver/board.h"
+#include "floor_use.h"
 #include "greedy_player.h"
 #include "shipped_mazes.h"
 #include "core/solution_replay.h"
+#include "solver/push_search.h"
 #include "solver/solver.h"
 #include "step_limit.h"
 
@@ -30,9 +33,22 @@ struct Options {
     std::vector<std::string> sources;
 };
 
-std::string effortOf(const kelmo::Solution& s, std::size_t cap) {
-    if (s.outcome != kelmo::SolveOutcome::GaveUp) return std::to_string(s.positions);
+// The positions a push search expanded, "> cap" when it stopped before its answer.
+std::string effortOf(const kelmo::PushSearchResult& s, std::size_t cap) {
+    if (s.end != kelmo::PushSearchEnd::Stopped) return std::to_string(s.positions);
     return "> " + std::to_string(std::min(s.positions, cap));
+}
+
+kelmo::PushSearchResult searchWith(const kelmo::Board& board, int costWeight, std::size_t cap) {
+    kelmo::PushSearchSettings settings;
+    settings.costWeight = costWeight;
+    settings.maxPositions = cap;
+    return kelmo::searchPushes(board, settings);
+}
+
+int pushesOf(const std::string& moves) {
+    return static_cast<int>(
+        std::count_if(moves.begin(), moves.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
 }
 
 } // namespace
@@ -58,8 +74,9 @@ int main(int argc, char** argv) {
     }
     try {
         std::printf("| No. | Title | Tier | Size | Boxes | Best steps | Pushes | Box lines | "
-                    "Box changes | Limit | Solver effort | Greedy wins |\n"
-                    "|---:|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+                    "Box changes | Unused floor | Limit | Greedy search | Push-optimal search | "
+                    "Greedy wins |\n"
+                    "|---:|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
         for (const kelmo::ShippedMaze& m : kelmo::loadShippedMazes(o.sources)) {
             const std::string problem = kelmo::shippedMazeProblem(m);
             if (!problem.empty()) {
@@ -78,11 +95,18 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s: %d steps instead of %d:\nSolution: %s\n", m.name.c_str(),
                              fewest.steps, r.steps, fewest.moves.c_str());
             const int best = solved ? std::min(fewest.steps, r.steps) : r.steps;
+            const kelmo::PushSearchResult greedy = searchWith(board, 0, o.positions);
+            const kelmo::PushSearchResult optimal = searchWith(board, 1, o.positions);
+            if (optimal.end == kelmo::PushSearchEnd::Found && pushesOf(optimal.moves) < r.pushes)
+                std::fprintf(stderr, "%s: %d pushes instead of %d:\nSolution: %s\n", m.name.c_str(),
+                             pushesOf(optimal.moves), r.pushes, optimal.moves.c_str());
             std::printf(
-                "| %d | %s | %s | %d × %d | %d | %d %s | %d | %d | %d | %d | %s | %d %% |\n",
+                "| %d | %s | %s | %d × %d | %d | %d %s | %d | %d | %d | %d %% | %d | %s | "
+                "%s | %d %% |\n",
                 m.number, m.title.c_str(), m.tier.c_str(), m.maze.GridWidth, m.maze.GridHeight,
                 m.boxes, best, solved ? "fewest" : "found", r.pushes, r.boxLines, r.boxChanges,
-                kelmo::stepLimitFor(best), effortOf(fewest, o.positions).c_str(),
+                kelmo::floorUse(board, m.solution).unusedPercent(), kelmo::stepLimitFor(best),
+                effortOf(greedy, o.positions).c_str(), effortOf(optimal, o.positions).c_str(),
                 kelmo::greedyPlayerWins(board, o.games) * 100 / o.games);
             std::fflush(stdout);
         }
