@@ -50,11 +50,11 @@ constexpr PersonLook santa{HairStyle::WhiteShort,
                            0x2e2320};
 constexpr PersonLook princess{HairStyle::Long, Headwear::Tiara, Outfit::Gown, false,
                               0xffe0c8,        0xf2c14e,        0xffd54f,     0xe84d8a,
-                              0xf48fb1,        0xec6fa0,        0xffffff,     0xc2185b};
+                              0xec74a6,        0xd85690,        0xffffff,     0xc2185b};
 constexpr PersonLook forestGirl{HairStyle::Bob, Headwear::Beret, Outfit::Tunic, false,
                                 0xffd9bc,       0xa0522d,        0xd8483a,      0xffd23a,
                                 0x4caf50,       0x2e7d32,        0xfff3c4,      0x6d4c41};
-constexpr CatLook tabby{0xf0a040, 0xc46a20, 0xfff4e4, 0xe53950, 0x3a8a3a};
+constexpr CatLook tabby{0xdc7e28, 0xa85218, 0xfff4e4, 0xe53950, 0x3a8a3a};
 
 const std::array<ThemeLook, 7> looks{{
     {1,

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Walls fill their whole tile with a dark backing, so a run of wall tiles reads as one
-// solid barrier and the lighter boxes and figures stand out against it.
+// solid barrier and the lighter boxes and figures stand out against it. A wall that carries a
+// motif carves or embosses it into a block of the wall's own colour, so it never looks like
+// something to pick up.
 // own
 #include "pictures.h"
+
+// Qt
+#include <QPainterPathStroker>
 
 // std
 #include <cmath>
@@ -34,22 +39,58 @@ void drawIceBlock(Sketch& s, const Palette& c) {
     s.flat(starPath({13, 12}, 3, 0.8), Qt::white);
 }
 
+// A raised stone block that fills its tile: lit bevels on the top and left, shaded ones on the
+// right and bottom, and a dark seam round it, so that a run of blocks reads as one solid wall
+// whatever is carved into it.
+void drawBlock(Sketch& s, QColor face, QColor back) {
+    s.flat(tilePath(), back);
+    s.flat(polygonPath({{1, 1}, {47, 1}, {42, 6}, {6, 6}, {6, 42}, {1, 47}}), face.lighter(135));
+    s.flat(polygonPath({{47, 1}, {47, 47}, {1, 47}, {6, 42}, {42, 42}, {42, 6}}), face.darker(145));
+    QPainterPath top;
+    top.addRect(6, 6, 36, 36);
+    s.vertical(top, face.lighter(108), face.darker(110));
+    s.stroke(roundRectPath({0.5, 0.5, 47, 47}, 1.5), 1, ink(back));
+}
+
+// A motif cut into a block: a dark groove whose lower edge catches the light.
+void carve(Sketch& s, const QPainterPath& motif, QColor face) {
+    s.flat(motif.translated(0.8, 0.9), face.lighter(150));
+    s.flat(motif, face.darker(150));
+}
+
+// A motif standing out of a block: lit above and left, shaded below and right.
+void emboss(Sketch& s, const QPainterPath& motif, QColor face) {
+    s.flat(motif.translated(-0.7, -0.7), face.lighter(150));
+    s.flat(motif.translated(0.8, 0.8), face.darker(155));
+    s.flat(motif, face.lighter(112));
+}
+
+QPainterPath strokePath(const QPainterPath& path, qreal width) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(path);
+}
+
 void drawFishBone(Sketch& s, const Palette& c) {
-    s.vertical(tilePath(), QColor(c.wall), QColor(c.wallBack));
-    s.stroke(roundRectPath({1, 1, 46, 46}, 3), 1.4, alpha(QColor(c.wall).lighter(140), 0.8));
-    s.stroke(roundRectPath({0.5, 0.5, 47, 47}, 3), 1, ink(c.wallBack));
-    const QColor bone(c.wallDetail);
-    for (qreal x = 15; x <= 31; x += 5.3) {
-        s.limb({x, 24}, {x + 2.5, 14}, 1.6, bone);
-        s.limb({x, 24}, {x + 2.5, 34}, 1.6, bone);
+    const QColor stone(c.wall);
+    drawBlock(s, stone, c.wallBack);
+    QPainterPath bones({10, 24});
+    bones.lineTo({36, 24});
+    for (qreal x = 16; x <= 31; x += 5) {
+        bones.moveTo({x + 2, 15.5});
+        bones.lineTo({x, 24});
+        bones.lineTo({x + 2, 32.5});
     }
-    s.limb({9, 24}, {38, 24}, 2.2, bone);
-    s.shape(polygonPath({{37, 24}, {44, 16}, {42.5, 24}, {44, 32}}), bone); // tail fin
-    QPainterPath head({13, 24});
-    head.cubicTo({11, 15}, {5, 16}, {3.5, 24});
-    head.cubicTo({5, 32}, {11, 33}, {13, 24});
-    s.shape(head, bone);
-    s.flatEllipse({8.5, 22.5}, 1.5, 1.5, ink(c.wall));
+    QPainterPath fish = strokePath(bones, 2.2);
+    fish.addPath(polygonPath({{35, 24}, {41, 17.5}, {39.5, 24}, {41, 30.5}})); // tail fin
+    QPainterPath head({14, 24});
+    head.cubicTo({12, 16.5}, {7, 17.5}, {6.5, 24});
+    head.cubicTo({7, 30.5}, {12, 31.5}, {14, 24});
+    fish.addPath(head);
+    fish.setFillRule(Qt::WindingFill);
+    carve(s, fish.simplified(), stone);
 }
 
 void drawFusuma(Sketch& s, const Palette& c) {
@@ -111,22 +152,22 @@ void drawHouse(Sketch& s, const Palette& c) {
 
 void drawClock(Sketch& s, const Palette& c) {
     const QColor stone(c.wall), gold(c.wallDetail);
-    s.flat(tilePath(), c.wallBack);
-    s.rect({1, 1, 46, 46}, 4, stone, 1);
-    s.line({4, 3.5}, {44, 3.5}, 1.2, alpha(stone.lighter(150), 0.8));
-    s.ellipse({24, 24}, 17.5, 17.5, gold, 1.1);
-    s.ellipse({24, 24}, 14, 14, QColor(0xfff8ec), 1);
-    for (int hour = 0; hour < 12; ++hour) {
+    drawBlock(s, stone, c.wallBack);
+    QPainterPath face = strokePath(ellipsePath({24, 24}, 13, 13), 2.6);
+    face.addPath(ellipsePath({24, 8.5}, 2.4, 2.4)); // the winding crown
+    for (int hour = 0; hour < 12; hour += 3) {
         const QTransform turn = QTransform().rotate(30 * hour);
-        const qreal inner = hour % 3 ? 11.5 : 10;
-        s.line(QPointF(24, 24) + turn.map(QPointF(0, -inner)),
-               QPointF(24, 24) + turn.map(QPointF(0, -12.5)), hour % 3 ? 0.8 : 1.6, stone);
+        QPainterPath mark(QPointF(24, 24) + turn.map(QPointF(0, -9.5)));
+        mark.lineTo(QPointF(24, 24) + turn.map(QPointF(0, -7)));
+        face.addPath(strokePath(mark, 1.8));
     }
-    s.limb({24, 24}, {18.5, 19}, 1.6, stone.darker(120), false);
-    s.limb({24, 24}, {31, 17}, 1.1, stone.darker(120), false);
-    s.ellipse({24, 24}, 1.7, 1.7, gold, 0.7);
-    s.shape(polygonPath({{24, 2.5}, {26.5, 5.5}, {24, 8.5}, {21.5, 5.5}}), QColor(0xf27ea0), 0.7);
-    s.gloss({17, 16}, 6, 4, 0.5);
+    face.setFillRule(Qt::WindingFill);
+    emboss(s, face.simplified(), stone);
+    QPainterPath hands({19.5, 19.5});
+    hands.lineTo({24, 24});
+    hands.lineTo({30, 18});
+    carve(s, strokePath(hands, 1.6), stone);
+    s.flatEllipse({24, 24}, 1.6, 1.6, gold); // the hands' pin, inlaid in gold
 }
 
 void drawTree(Sketch& s, const Palette& c) {

@@ -181,6 +181,49 @@ TEST_P(ThemePictures, PiecesDifferInBrightness) {
                 << " " << pieces[b].brightness;
 }
 
+// How far a figure stands out from the floor it is drawn on, in greyscale: the mean brightness
+// difference, pixel by pixel, between the tile and the bare floor, over the pixels the figure
+// covers. Dark and light parts both count, so an outline helps as much as a dark coat.
+double figureSeparation(const QImage& tile, const QImage& floor) {
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x) {
+            const double difference = std::abs(luma(tile.pixel(x, y)) - luma(floor.pixel(x, y)));
+            if (difference < 4 && std::abs(qRed(tile.pixel(x, y)) - qRed(floor.pixel(x, y))) < 8)
+                continue;
+            sum += difference;
+            ++count;
+        }
+    return count ? sum / count : 0;
+}
+
+// The share of a tile's pixels whose brightness lies at least `apart` from the floor's mean.
+double shareApartFrom(const QImage& tile, double floorBrightness, double apart) {
+    int count = 0;
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x)
+            if (std::abs(luma(tile.pixel(x, y)) - floorBrightness) >= apart) ++count;
+    return double(count) / (tile.width() * tile.height());
+}
+
+// The man is the piece the player follows: in greyscale he stands out from the floor in every
+// facing, and a wall is a solid block, not a thing lying on the floor, in every theme.
+TEST_P(ThemePictures, ManAndWallsStandOutFromTheFloorInGreyscale) {
+    constexpr double manFromFloor = 65;   // mean difference under the man, of 255
+    constexpr double wallCoverage = 0.85; // share of the wall tile clearly unlike the floor
+    const auto image = [&](int slot) {
+        return QImage(resolve(GetParam().files[slot])).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage floor = image(Floor);
+    for (int slot = 1; slot <= 4; ++slot) {
+        const double separation = figureSeparation(image(slot), floor);
+        EXPECT_GE(separation, manFromFloor) << GetParam().files[slot];
+    }
+    const double coverage = shareApartFrom(image(Wall), meanBrightness(floor), 20);
+    EXPECT_GE(coverage, wallCoverage) << GetParam().files[Wall];
+}
+
 INSTANTIATE_TEST_SUITE_P(AllThemes, ThemePictures, testing::ValuesIn(themeFiles),
                          [](const testing::TestParamInfo<ThemeFiles>& info) {
                              return "Theme" + std::to_string(info.param.theme);

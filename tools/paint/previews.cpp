@@ -5,6 +5,7 @@
 #include "picture_set.h"
 #include "pictures.h"
 // The game's own look of a box on a storage place.
+#include "display/man_on_storage.h"
 #include "display/stored_box.h"
 
 // Qt
@@ -32,9 +33,9 @@ void drawLabel(QPainter& painter, QRect area, const ThemeLook& theme) {
                      QString("%1  %2").arg(theme.number).arg(QString::fromUtf8(theme.caption)));
 }
 
-// A board with walls round the edge, goals, boxes, one box home and the man.
+// A board with walls round the edge, goals, boxes, one box home and the man on a storage place.
 constexpr std::array<const char*, 6> board{
-    "########", "#. $   #", "#  @ *##", "# $  . #", "##  #  #", "########",
+    "########", "#. $   #", "#  + *##", "# $    #", "##  #  #", "########",
 };
 
 Slot slotOf(char cell) {
@@ -47,6 +48,7 @@ Slot slotOf(char cell) {
     case '*':
         return Box;
     case '@':
+    case '+':
         return ManDown;
     default:
         return Floor;
@@ -93,9 +95,12 @@ QImage boardPreview() {
         for (int row = 0; row < 6; ++row)
             for (int column = 0; column < 8; ++column) {
                 const char cell = board[row][column];
-                const QImage tile = cell == '*' ? storedBoxLook(render(pictureFor(theme, Box)),
-                                                                render(pictureFor(theme, Goal)))
-                                                : render(pictureFor(theme, slotOf(cell)));
+                const QImage goal = render(pictureFor(theme, Goal));
+                const QImage tile =
+                    cell == '*'   ? storedBoxLook(render(pictureFor(theme, Box)), goal)
+                    : cell == '+' ? manOnStorageLook(render(pictureFor(theme, ManDown)), goal,
+                                                     render(pictureFor(theme, Floor)))
+                                  : render(pictureFor(theme, slotOf(cell)));
                 painter.drawImage(origin + QPoint(column * 48, 26 + row * 48), tile);
             }
     }
