@@ -4,11 +4,14 @@
 # for the given seconds with the given number of parallel jobs, keeps the inputs it finds in a
 # corpus outside the repository, and prints each target's runs, coverage and findings.
 #
-#   scripts/fuzz.sh [seconds per target, default 600] [jobs, default 1]
+#   scripts/fuzz.sh [seconds per target, default 600] [jobs, default 1] [target ...]
 #
-# KELMO_FUZZ_CORPUS names the corpus folder (default ~/.cache/kelmo-fuzz); findings are written to
-# its findings/ folder. A finding, once mended, goes to tests/fuzz/findings/<target>/, where every
-# ./test.sh run replays it.
+# With target names (number_text, level_text, ...) only those run, in that order.
+#
+# KELMO_FUZZ_RUNS, when set, ends each target after that many runs (or the seconds, whichever comes
+# first). KELMO_FUZZ_CORPUS names the corpus folder (default ~/.cache/kelmo-fuzz); findings are
+# written to its findings/ folder. A finding, once mended, goes to tests/fuzz/findings/<target>/,
+# where every ./test.sh run replays it.
 set -euo pipefail
 seconds=${1:-600} jobs=${2:-1}
 cd "$(dirname "$0")/.."
@@ -22,13 +25,21 @@ trap 'rm -rf "$scratch"' EXIT
 
 status=0
 printf '%-12s %14s %8s %8s %s\n' target runs cov ft findings
-for target in "$build"/tests/fuzz/fuzz_*; do
-    [ -x "$target" ] && [ -f "$target.inputs" ] || continue
+targets=("$build"/tests/fuzz/fuzz_*.inputs)
+targets=("${targets[@]%.inputs}")
+(($# > 2)) && targets=("${@:3}") && targets=("${targets[@]/#/$build/tests/fuzz/fuzz_}")
+for target in "${targets[@]}"; do
     name=${target##*/fuzz_}
+    if [ ! -x "$target" ] || [ ! -f "$target.inputs" ]; then
+        echo "no fuzz target named $name" >&2
+        status=1
+        continue
+    fi
     mkdir -p "$corpus/$name"
     fuzz_inputs "$target"
-    options=("${dictionary_option[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=128
+    options=("${target_options[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=128
              -print_final_stats=1 -artifact_prefix="$corpus/findings/$name-")
+    [ -n "${KELMO_FUZZ_RUNS:-}" ] && options+=(-runs="$KELMO_FUZZ_RUNS")
     ((jobs > 1)) && options+=(-fork="$jobs" -ignore_crashes=1)
     log="$scratch/$name.log"
     TMPDIR="$scratch" "$target" "${options[@]}" "$corpus/$name" "${seeds[@]}" >"$log" 2>&1 || status=1

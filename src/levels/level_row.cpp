@@ -5,6 +5,7 @@
 #include "core/cell_code.h"
 
 // std
+#include <algorithm>
 #include <cctype>
 
 namespace kelmo {
@@ -74,8 +75,7 @@ std::optional<LevelRowLine> readRowLine(std::string_view line, std::size_t longe
     bool anyPiece = false; // a cell that is not floor
     std::size_t count = 0; // a pending repeat count, 0 for none
     const auto put = [&](char cell, std::size_t times) {
-        for (std::size_t i = 0; i < times && row.size() < longest; ++i)
-            row.push_back(cell);
+        row.append(std::min(times, longest - std::min(longest, row.size())), cell);
     };
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];

@@ -28,7 +28,7 @@ std::string trimmed(std::string_view text) {
 }
 
 std::optional<LevelRowLine> rowsOf(std::string_view line) {
-    return readRowLine(line, LevelReader::MaxLine);
+    return readRowLine(line, LevelReader::MaxRowCells);
 }
 
 // The rest of a line that starts with `tag` in any letter case.
@@ -110,7 +110,7 @@ std::optional<TextLevel> LevelReader::next() {
                 level.stray = *rowLine->stray;
             }
             for (std::string& row : rowLine->rows)
-                level.rows.push_back(std::move(row));
+                if (level.rows.size() < MaxLevelRows) level.rows.push_back(std::move(row));
             inSolution_ = false;
             if (done) return done;
             continue;

@@ -55,9 +55,15 @@ std::string tabNote(const TextLevel& level);
 // The levels of a file one at a time, so that a file of any size is read in little memory: a
 // level is handed out once the next one starts or the file ends (its "Title:" or "Solution:"
 // lines may follow it). Lines longer than MaxLine characters are cut there.
+//
+// A level keeps at most MaxRowCells cells a row and MaxLevelRows rows, far more than any board
+// and so still told as too large; without the bound, repeat counts and "|" rows let a few bytes
+// stand for a whole row each, and a pasted text of a quarter megabyte took gigabytes.
 class LevelReader {
 public:
     static constexpr std::size_t MaxLine = 1 << 16;
+    static constexpr std::size_t MaxRowCells = 256;
+    static constexpr std::size_t MaxLevelRows = 256;
 
     // Reads the stream up to its first level to learn where its titles stand, then rewinds it.
     explicit LevelReader(std::istream& in);

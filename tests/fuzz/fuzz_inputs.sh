@@ -1,14 +1,16 @@
 # SPDX-License-Identifier: MIT
 # Sourced: reads what a fuzz target's runs read besides its corpus from <target>.inputs beside it
-# (written by CMake): sets `dictionary_option` (empty or -dict=...) and `seeds` (the folders that
-# exist).
+# (written by CMake): sets `target_options` (its -dict=... and -max_len=..., where it has them) and
+# `seeds` (the folders that exist).
 fuzz_inputs() {
-    local target=$1 line first=1
-    dictionary_option=() seeds=()
+    local target=$1 line number=0
+    target_options=() seeds=()
     while IFS= read -r line; do
-        if ((first)); then
-            first=0
-            [ "$line" != - ] && dictionary_option=(-dict="$line")
+        number=$((number + 1))
+        if ((number == 1)); then
+            [ "$line" != - ] && target_options+=(-dict="$line")
+        elif ((number == 2)); then
+            [ "$line" != - ] && target_options+=(-max_len="$line")
         elif [ -d "$line" ]; then
             seeds+=("$line")
         fi

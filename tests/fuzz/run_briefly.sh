@@ -14,7 +14,7 @@ work=$(mktemp -d) scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d) log=
 trap 'rm -rf "$work" "$scratch" "$log"' EXIT
 findings="$(dirname "$target")/fuzz-findings"
 mkdir -p "$findings"
-options=("${dictionary_option[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=128
+options=("${target_options[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=128
          -print_final_stats=1 -artifact_prefix="$findings/$(basename "$target")-")
 TMPDIR="$scratch" "$target" "${options[@]}" "$work" "${seeds[@]}" >"$log" 2>&1
 status=$?

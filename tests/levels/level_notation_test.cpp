@@ -161,11 +161,25 @@ TEST(NotationText, TheFirstLineThatIsNoLevelIsNamed) {
     EXPECT_EQ(foreign.line, 0) << "an empty text has no foreign line";
 }
 
-TEST(NotationText, AHugeCountIsCutAtTheLongestLine) {
+TEST(NotationText, HugeCountsAndRowsAreCutAtTheLevelsBound) {
     const auto levels = parseLevels("99999999999999999999#\n");
     ASSERT_EQ(levels.size(), 1u);
-    EXPECT_EQ(levels[0].rows[0].size(), LevelReader::MaxLine);
+    EXPECT_EQ(levels[0].rows[0].size(), LevelReader::MaxRowCells);
     EXPECT_NE(importProblem(levels[0]), "");
+
+    // 40 KB of "99999#|" once stood for gigabytes of rows.
+    std::string line;
+    for (int row = 0; row < 800; ++row)
+        line += "99999#|";
+    std::string rowsOfCounts;
+    for (int lines = 0; lines < 8; ++lines)
+        rowsOfCounts += line + "\n";
+    const auto big = parseLevels(rowsOfCounts);
+    ASSERT_EQ(big.size(), 1u);
+    EXPECT_EQ(big[0].rows.size(), LevelReader::MaxLevelRows);
+    for (const std::string& row : big[0].rows)
+        ASSERT_LE(row.size(), LevelReader::MaxRowCells);
+    EXPECT_NE(importProblem(big[0]), "") << "still too large for the board";
 }
 
 TEST(NotationText, TabsGiveANoteNamingTheirLine) {
