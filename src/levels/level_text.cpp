@@ -175,11 +175,16 @@ std::string formatLevel(const TextLevel& level) {
     std::string text;
     if (!level.title.empty()) text += "; " + level.title + "\n";
     // A row with nothing on it would read as the blank line between levels; such a level is
-    // written on one line, its rows joined by "|", where an empty row stays a row.
+    // written on one line, its rows joined by "|", where an empty row stays a row. A line's
+    // last row is read only when it has a cell, so an empty last row is closed by one more "|".
     const bool emptyRow = std::any_of(level.rows.begin(), level.rows.end(),
                                       [](const std::string& row) { return row.empty(); });
-    for (std::size_t r = 0; r < level.rows.size(); ++r)
-        text += level.rows[r] + (!emptyRow || r + 1 == level.rows.size() ? "\n" : "|");
+    for (std::size_t r = 0; r < level.rows.size(); ++r) {
+        const bool last = r + 1 == level.rows.size();
+        text += level.rows[r];
+        if (last && level.rows[r].empty()) text += "|";
+        text += !emptyRow || last ? "\n" : "|";
+    }
     if (!level.solution.empty()) text += "Solution: " + level.solution + "\n";
     return text;
 }

@@ -68,12 +68,20 @@ TEST(ParseLevels, SolutionLinesBelongToTheLevelAboveAndMayContinue) {
 }
 
 TEST(FormatLevel, AnEmptyRowStaysARowOfItsLevel) {
-    // Found by fuzzing: written one row a line, the empty row read as the end of the level.
-    TextLevel level;
-    level.rows = {"", "#####", "#@$.#", "#####"};
-    const auto again = parseLevels(formatLevel(level));
-    ASSERT_EQ(again.size(), 1u) << formatLevel(level);
-    EXPECT_EQ(again[0].rows, level.rows);
+    // Found by fuzzing: written one row a line, the empty row read as the end of the level; and
+    // an empty last row, joined by "|", was not read back at all.
+    const std::vector<std::vector<std::string>> cases = {
+        {"", "#####", "#@$.#", "#####"},
+        {"#####", "#@$.#", "#####", ""},
+        {"#####", "#@$.#", "", "#####", "", ""},
+    };
+    for (const auto& rows : cases) {
+        TextLevel level;
+        level.rows = rows;
+        const auto again = parseLevels(formatLevel(level));
+        ASSERT_EQ(again.size(), 1u) << formatLevel(level);
+        EXPECT_EQ(again[0].rows, level.rows) << formatLevel(level);
+    }
 }
 
 struct ProblemCase {
