@@ -9,6 +9,7 @@
 #include "core/move_rule.h"
 #include "core/solution_replay.h"
 #include "core/wrapping.h"
+#include "display/man_picture.h"
 
 namespace kelmo {
 
@@ -62,7 +63,7 @@ void TKelmo::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers) {
     }
     DrawCell(grid(oldX, oldY) == CellCode::Goal ? Images[GoalImage] : FloorPictureAt(oldX, oldY),
              oldX, oldY);
-    DrawCell(Images[ManImage], Game.ManX, Game.ManY);
+    DrawCell(ManPicture(*this, ManImage, grid(Game.ManX, Game.ManY)), Game.ManX, Game.ManY);
     if (Game.StoredCount == Game.BoxCount) Complete();
 }
 

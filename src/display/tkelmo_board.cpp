@@ -5,6 +5,7 @@
 
 // own
 #include "core/board_geometry.h"
+#include "display/man_picture.h"
 #include "platform/time_of_day.h"
 
 namespace kelmo {
@@ -20,7 +21,7 @@ const TBitmap* TKelmo::PictureFor(std::int32_t code) const {
         return &BoxPicture(code);
     case CellCode::Man:
     case CellCode::ManOnGoal:
-        return &Images[ManLeftImage];
+        return &ManPicture(*this, ManLeftImage, code);
     case CellCode::Goal:
         return &Images[GoalImage];
     default:

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The board's display options: a look of its own for a box on a storage place, and background
-// instead of floor outside the walls. They change only what is drawn, never the grid; the
-// original look turns all of them off.
+// The board's display options: a look of its own for a box on a storage place, the man drawn
+// over the storage place he stands on, and background instead of floor outside the walls. They
+// change only what is drawn, never the grid; the original look turns all of them off.
 #include "ui/tkelmo.h"
 
 // own
+#include "display/man_on_storage.h"
+#include "display/man_picture.h"
 #include "display/stored_box.h"
 #include "options/option_values.h"
 
@@ -22,6 +24,34 @@ const TBitmap& TKelmo::BoxPicture(std::int32_t code) const {
 
 void TKelmo::MakeStoredBoxImage() {
     StoredBoxImage.Assign(storedBoxLook(Images[BoxImage].image(), Images[GoalImage].image()));
+}
+
+namespace {
+
+// The man-on-storage looks, one per facing, made when first drawn from the pictures loaded then
+// and made again once a theme brings other pictures.
+struct ManOnStorage {
+    qint64 man = 0, storagePlace = 0, floor = 0;
+    TBitmap look;
+};
+std::array<ManOnStorage, 4> manOnStorageLooks;
+
+} // namespace
+
+const TBitmap& ManPicture(const TKelmo& window, int slot, std::int32_t code) {
+    const TBitmap& man = window.Images[slot];
+    if (code != CellCode::ManOnGoal || slot < ManLeftImage || slot > ManDownImage ||
+        !window.Showing(StoredBoxMark))
+        return man;
+    const QImage& storagePlace = window.Images[GoalImage].image();
+    const QImage& floor = window.FloorImage.image();
+    ManOnStorage& made = manOnStorageLooks[static_cast<std::size_t>(slot - ManLeftImage)];
+    if (made.look.Empty() || made.man != man.image().cacheKey() ||
+        made.storagePlace != storagePlace.cacheKey() || made.floor != floor.cacheKey()) {
+        made = {man.image().cacheKey(), storagePlace.cacheKey(), floor.cacheKey(), {}};
+        made.look.Assign(manOnStorageLook(man.image(), storagePlace, floor));
+    }
+    return made.look;
 }
 
 OutsideWalls TKelmo::OutsideArea() const {

@@ -4,6 +4,9 @@
 // loss, with the comfort rules on, the step that lost can be taken back and the game runs on.
 #include "ui/tkelmo.h"
 
+// own
+#include "display/man_picture.h"
+
 namespace kelmo {
 namespace {
 
@@ -63,8 +66,9 @@ void TKelmo::UndoClick() {
         const CellChange& cell = record.move.changed[static_cast<std::size_t>(i)];
         const std::int32_t code = Game.MazeGrid(cell.column, cell.row);
         // The man keeps the facing he had; before any key he faces left, as a redraw shows him.
-        const TBitmap* picture = holdsMan(code) ? &Images[ManImage >= 0 ? ManImage : ManLeftImage]
-                                                : PictureAt(code, cell.column, cell.row);
+        const TBitmap* picture =
+            holdsMan(code) ? &ManPicture(*this, ManImage >= 0 ? ManImage : ManLeftImage, code)
+                           : PictureAt(code, cell.column, cell.row);
         if (picture) DrawCell(*picture, cell.column, cell.row);
     }
     ShowLostBoxes();

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The generated picture folder: every file each theme loads is there, is a 24-bit bitmap of
 // the right size, and the board pieces of a theme can be told apart at a glance.
+// own
+#include "display/man_on_storage.h"
+
 // Qt
 #include <QDir>
 #include <QFile>
@@ -222,6 +225,33 @@ TEST_P(ThemePictures, ManAndWallsStandOutFromTheFloorInGreyscale) {
     }
     const double coverage = shareApartFrom(image(Wall), meanBrightness(floor), 20);
     EXPECT_GE(coverage, wallCoverage) << GetParam().files[Wall];
+}
+
+// Standing on a storage place, the man is drawn over it: in greyscale the tile differs clearly
+// from the man on the floor, and still shows the man over the bare storage place.
+TEST_P(ThemePictures, AManOnAStoragePlaceIsToldFromAManOnTheFloor) {
+    constexpr double apart = 20;    // of 255, in greyscale
+    constexpr double changed = 0.2; // share of the tile
+    const auto image = [&](int slot) {
+        return QImage(resolve(GetParam().files[slot])).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage floor = image(Floor), goal = image(Goal);
+    const auto shareDiffering = [&](const QImage& a, const QImage& b) {
+        int count = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                count += std::abs(luma(a.pixel(x, y)) - luma(b.pixel(x, y))) >= apart;
+        return double(count) / (a.width() * a.height());
+    };
+    for (int slot = 1; slot <= 4; ++slot) {
+        SCOPED_TRACE(GetParam().files[slot]);
+        const QImage man = image(slot);
+        const QImage onStorage =
+            kelmo::manOnStorageLook(man, goal, floor).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(onStorage.size(), man.size());
+        EXPECT_GE(shareDiffering(onStorage, man), changed) << "against the man on the floor";
+        EXPECT_GE(shareDiffering(onStorage, goal), changed) << "against the bare storage place";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllThemes, ThemePictures, testing::ValuesIn(themeFiles),

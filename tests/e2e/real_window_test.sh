@@ -1254,7 +1254,8 @@ lost_mark_at() {
 }
 
 # warnings_and_paste: the game at scale 1 with the warnings on and the board at its documented
-# size (the dead floor's shade and the empty outside off, so that the board compares with the model). A push
+# size (the dead floor's shade, the empty outside and the marks on storage places off, so that the
+# board compares with the model). A push
 # that drives maze 1's box into a corner marks the box at once, and Ctrl+Z takes the mark away
 # with the push. Then a level copied to the clipboard by another program (xclip) and pasted with
 # Ctrl+V becomes the next maze and is played at once: data/S.txt counts it, its maze file holds
@@ -1273,7 +1274,7 @@ warnings_and_paste() {
     rm -rf "$play" "$work/config" && mkdir -p "$play" "$work/config/kelmo"
     cp -R "$template/." "$play/"
     printf '%s\r\n%s\r\n' "$maze_count" 1 >"$play/data/S.txt"
-    printf '[display]\nboardFillsWindow=false\ndeadFloorShade=false\nemptyOutsideWalls=false\n[help]\nhowToPlaySeen=true\n' >"$work/config/kelmo/kelmo.conf"
+    printf '[display]\nboardFillsWindow=false\ndeadFloorShade=false\nemptyOutsideWalls=false\nstoredBoxMark=false\n[help]\nhowToPlaySeen=true\n' >"$work/config/kelmo/kelmo.conf"
     (cd "$play" && XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
         exec "$game") >"$work/game.log" 2>&1 &
     game_pid=$!

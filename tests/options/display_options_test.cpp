@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The board's display options read back from the retained image: a box on a storage place has a
-// look of its own wherever the box picture is drawn for it, floor outside the walls shows the
-// background, and the original look draws every cell with its documented picture.
+// look of its own wherever the box picture is drawn for it, the man on a storage place leaves its
+// ring showing round him, floor outside the walls shows the background, and the original look
+// draws every cell with its documented picture.
 
 // own
 #include "display/outside_walls.h"
 #include "game_window.h"
 #include "options/option_values.h"
+
+// Qt
+#include <QImage>
 
 // GoogleTest
 #include <gtest/gtest.h>
@@ -84,6 +88,64 @@ TEST_F(DisplayOptions, EveryThemeTellsAStoredBoxFromABox) {
             for (int x = 0; x < box.width(); ++x)
                 differing += box.pixel(x, y) != stored.pixel(x, y);
         EXPECT_GT(differing, box.width() * box.height() / 5) << "theme " << theme;
+    }
+}
+
+// The man's pictures drawn as a theme's are: the figure in the middle of the floor tile, which is
+// what the game lifts him off when he stands on a storage place.
+void drawMenOnTheFloor(PlayFolder& folder) {
+    for (const char* name : {"ErzaL", "ErzaU", "ErzaR", "ErzaD"}) {
+        QImage man(48, 48, QImage::Format_RGB888);
+        man.fill(floorColour());
+        for (int y = 12; y < 42; ++y)
+            for (int x = 16; x < 32; ++x)
+                man.setPixelColor(x, y,
+                                  PlayFolder::pictureColour(std::string("\\") + name + ".bmp"));
+        ASSERT_TRUE(man.save(
+            QString::fromStdString(folder.file(std::string("Bmp/") + name + ".bmp")), "BMP"));
+    }
+}
+
+struct ManOnStorage : ::testing::Test {
+    GameWindow window{[](PlayFolder& folder) {
+                          folder.writeMaze(1, {"#######", "#@. $ #", "#######"}, 100);
+                          drawMenOnTheFloor(folder);
+                      },
+                      withoutWarnings};
+    // Near the corner of the storage place's tile, where the man leaves it free.
+    QColor corner() const { return window.pixel(32 + 48 * 2 + 2, 32 + 48 + 2); }
+    QColor middle() const { return window.pixel(32 + 48 * 2 + 24, 32 + 48 + 30); }
+};
+
+TEST_F(ManOnStorage, TheStoragePlaceShowsRoundTheManWhereverHeIsDrawn) {
+    const QColor storagePlace = PlayFolder::pictureColour("\\Pl.bmp");
+    window.tick();
+    window.key(Qt::Key_Right);
+    EXPECT_EQ(corner(), storagePlace) << "his step onto it";
+    EXPECT_EQ(middle(), PlayFolder::pictureColour("\\ErzaR.bmp")) << "facing the way he went";
+    window.key(Qt::Key_Right);
+    EXPECT_EQ(middle(), storagePlace) << "stepped off again";
+    window->UndoClick();
+    EXPECT_EQ(corner(), storagePlace) << "the step off taken back";
+    EXPECT_EQ(middle(), PlayFolder::pictureColour("\\ErzaR.bmp"));
+    window->RedoClick();
+    window.key(Qt::Key_Left);
+    EXPECT_EQ(corner(), storagePlace) << "back on it";
+    EXPECT_EQ(middle(), PlayFolder::pictureColour("\\ErzaL.bmp"));
+    window->DisplayOptionsChanged();
+    EXPECT_EQ(corner(), storagePlace) << "the full redraw, which shows him facing left";
+}
+
+TEST_F(ManOnStorage, TheOriginalLookAndTheMarkTurnedOffShowTheManAlone) {
+    for (const Option<bool>* off : {&OriginalLook, &StoredBoxMark}) {
+        window->Options.Set(*off, off == &OriginalLook);
+        window->DisplayOptionsChanged();
+        window.tick();
+        window.keys("r");
+        EXPECT_EQ(corner(), floorColour()) << off->key;
+        EXPECT_EQ(middle(), PlayFolder::pictureColour("\\ErzaR.bmp"));
+        window.keys("l");
+        window->Options.Set(*off, off != &OriginalLook);
     }
 }
 
