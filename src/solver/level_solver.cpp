@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -45,12 +46,18 @@ public:
     explicit Shared(const std::atomic<bool>* cancel) : cancel_(cancel) {}
 
     std::atomic<bool> stop{false};
+    // The steps of the best solution, for the proof to beat; set after the moves themselves.
+    std::atomic<int> stepsToBeat{std::numeric_limits<int>::max()};
 
     void offer(const PushSearchResult& r) {
         std::lock_guard lock(mutex_);
         positions_ += r.positions;
         if (r.end != PushSearchEnd::Found) return;
-        if (!hasMoves_ || r.moves.size() < best_.size()) best_ = r.moves, hasMoves_ = true;
+        if (!hasMoves_ || r.moves.size() < best_.size()) {
+            best_ = r.moves, hasMoves_ = true;
+            stepsToBeat = static_cast<int>(
+                std::min<std::size_t>(best_.size(), std::numeric_limits<int>::max() - 1));
+        }
     }
     void addPositions(std::size_t positions) {
         std::lock_guard lock(mutex_);
@@ -104,6 +111,10 @@ private:
 
 std::size_t positionsFor(std::size_t bytes, int boxes) {
     return std::max<std::size_t>(bytes / bytesPerPosition(boxes), 1024);
+}
+
+std::size_t fewestStepsPositionsFor(std::size_t bytes, const Board& board) {
+    return std::max<std::size_t>(bytes / fewestStepsBytesPerPosition(board), 1024);
 }
 
 double secondsSince(Clock::time_point start) {
@@ -164,7 +175,9 @@ LevelSolution solveLevel(const Board& board, const LevelLimits& limits) {
     result.moves = found.best();
     if (!limits.improve || found.cancelled() || Clock::now() >= deadline) return finish();
 
-    // Improve: the proof of the fewest steps beside searches by steps for a shorter solution.
+    // Improve: the proof of the fewest steps beside searches by steps for a shorter solution. The
+    // proof keeps only positions that could lead below the best solution so far, and ends once
+    // none is left: then the best is the shortest.
     Shared better(limits.cancel);
     better.offer({PushSearchEnd::Found, result.moves, 0});
     std::atomic<bool> proven{false};
@@ -174,12 +187,13 @@ LevelSolution solveLevel(const Board& board, const LevelLimits& limits) {
     workers.emplace_back([&] {
         SolveLimits s;
         s.seconds = secondsSince(start) < limits.seconds ? limits.seconds - secondsSince(start) : 0;
-        s.maxPositions = positionsFor(limits.memoryBytes / 2, boxes);
+        s.maxPositions = fewestStepsPositionsFor(limits.memoryBytes / 2, board);
         s.stop = &better.stop;
+        s.stepsToBeat = &better.stepsToBeat;
         const Solution r = solve(board, s);
         better.addPositions(r.positions);
-        if (r.outcome == SolveOutcome::Solved) {
-            fewest = r.moves;
+        if (r.outcome == SolveOutcome::Solved || r.outcome == SolveOutcome::NoneShorter) {
+            fewest = r.outcome == SolveOutcome::Solved ? r.moves : better.best();
             proven = true;
             better.stop = true;
         }

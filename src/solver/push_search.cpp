@@ -37,7 +37,7 @@ public:
     Worker(const Board& board, const PushSearchSettings& settings)
         : board_(board), settings_(settings), matching_(board),
           deadlocks_(board, liveCells(board, matching_)),
-          boxCount_(static_cast<int>(board.boxes().size())), table_(boxCount_, 1u << 12),
+          boxCount_(static_cast<int>(board.boxes().size())), table_(1u << 12),
           occupied_(board.cellCount(), 0), walk_(board.cellCount()), child_(boxCount_),
           parentBoxes_(boxCount_), corral_(board.cellCount(), -1), rim_(board.cellCount(), 0),
           pushable_(boxCount_, 0xF) {
@@ -46,11 +46,12 @@ public:
 
     PushSearchResult run();
 
-    // A node's position, as the table of known positions reads it.
     const Cell* boxesOf(std::uint32_t node) const {
         return boxes_.data() + std::size_t(node) * boxCount_;
     }
-    Cell keyOf(std::uint32_t node) const { return nodes_[node].area; }
+    std::uint64_t hashOf(std::uint32_t node) const {
+        return positionHash(boxesOf(node), boxCount_, nodes_[node].area);
+    }
 
 private:
     static std::vector<std::uint8_t> liveCells(const Board& board, const BoxMatching& m) {
@@ -105,7 +106,11 @@ void Worker::pushOpen(std::uint32_t node, int bound) {
 bool Worker::add(std::uint32_t parent, Cell man, std::uint32_t cost, int bound,
                  std::uint8_t direction, std::uint8_t run, std::uint8_t fill) {
     const auto area = static_cast<Cell>(walkAround(walk_, board_, occupied_, man));
-    std::uint32_t* slot = table_.slotFor(child_.data(), area, *this);
+    std::uint32_t* slot =
+        table_.slotFor(positionHash(child_.data(), boxCount_, area), [&](std::uint32_t node) {
+            return nodes_[node].area == area &&
+                   std::equal(child_.begin(), child_.end(), boxesOf(node));
+        });
     if (*slot != 0) {
         Node& known = nodes_[*slot - 1];
         if (known.closed || known.cost <= cost) return false;
@@ -118,7 +123,8 @@ bool Worker::add(std::uint32_t parent, Cell man, std::uint32_t cost, int bound,
     nodes_.push_back({parent, cost, area, man, direction, run, fill, false});
     boxes_.insert(boxes_.end(), child_.begin(), child_.end());
     *slot = node + 1;
-    if (table_.full(nodes_.size())) table_.grow(nodes_.size(), *this);
+    if (table_.full(nodes_.size()))
+        table_.grow(nodes_.size(), [this](std::uint32_t n) { return hashOf(n); });
     if (bound == 0) {
         solved_ = node; // the bound is 0 only with every box on a place
         return true;
@@ -331,7 +337,7 @@ PushSearchResult Worker::run() {
         return result;
     }
     nodes_.reserve(std::min<std::size_t>(settings_.maxPositions, 1u << 16));
-    table_.grow(0, *this);
+    table_.grow(0, [this](std::uint32_t n) { return hashOf(n); });
     bool solved = add(NoParent, static_cast<Cell>(board_.man()), 0, bound, 0, 0);
     for (int b : board_.boxes())
         occupied_[b] = 0;

@@ -4,6 +4,9 @@
 // own
 #include "solver/box_matching.h"
 #include "solver/bucket_queue.h"
+#include "solver/compact_positions.h"
+#include "solver/deadlocks.h"
+#include "solver/first_push.h"
 #include "solver/position_table.h"
 #include "solver/push_moves.h"
 
@@ -20,112 +23,119 @@ using Clock = std::chrono::steady_clock;
 using Cell = std::uint16_t;
 
 constexpr std::uint32_t NoParent = std::numeric_limits<std::uint32_t>::max();
+constexpr int NoBest = std::numeric_limits<int>::max();
 
-// One position right after a push (or the start): the boxes live in the arena beside it.
+// One position right after a push (or the start); its boxes and the man's cell (where the pushed
+// box stood) are its record in the compact positions, by the same number.
 struct Node {
     std::uint32_t parent = NoParent;
     std::uint32_t g = 0; // steps from the start
-    std::uint32_t h = 0; // pushes still needed at least
-    Cell man = 0;
-    Cell pushedFrom = 0; // the pushed box's cell before the push that led here
+    std::uint16_t h = 0; // steps still needed at least
     std::uint8_t direction = 0;
-    bool closed = false;
+    std::uint8_t flags = 0;
 };
+constexpr std::uint8_t Closed = 1;
+constexpr std::uint8_t Walked = 2; // h holds the walk to the first push as well
 
 struct OpenEntry {
     std::uint32_t node;
     std::uint32_t g;
 };
 
+std::vector<std::uint8_t> liveCells(const Board& board, const BoxMatching& matching) {
+    std::vector<std::uint8_t> live(board.cellCount(), 0);
+    for (int c = 0; c < board.cellCount(); ++c)
+        live[c] = matching.isLive(c);
+    return live;
+}
+
+std::uint16_t clampedBound(int steps) {
+    return static_cast<std::uint16_t>(std::min(steps, 0xFFFF)); // lower stays a lower bound
+}
+
 class Search {
 public:
     Search(const Board& board, const SolveLimits& limits)
         : board_(board), limits_(limits), matching_(board),
-          boxCount_(static_cast<int>(board.boxes().size())), table_(boxCount_, 1u << 16),
-          occupied_(board.cellCount(), 0), walk_(board.cellCount()), child_(boxCount_) {}
+          deadlocks_(board, liveCells(board, matching_)),
+          boxCount_(static_cast<int>(board.boxes().size())), positions_(board, boxCount_),
+          table_(1u << 16), occupied_(board.cellCount(), 0), walk_(board.cellCount()),
+          boxes_(boxCount_), child_(boxCount_) {}
 
     Solution run();
-
-    // A node's position, as the table of known positions reads it.
-    const Cell* boxesOf(std::uint32_t node) const {
-        return boxes_.data() + std::size_t(node) * boxCount_;
-    }
-    Cell keyOf(std::uint32_t node) const { return nodes_[node].man; }
+    int startBound();
 
 private:
-    void add(std::uint32_t parent, Cell man, std::uint32_t g, std::uint32_t h, Cell from,
+    void add(std::uint32_t parent, Cell man, std::uint32_t g, std::uint16_t h,
              std::uint8_t direction);
     void pushOpen(std::uint32_t node);
+    int walkToFirstPush(Cell man);
     void expand(std::uint32_t node);
+    void mark(std::uint8_t value) {
+        for (Cell b : boxes_)
+            occupied_[b] = value;
+    }
+    int stepsToBeat() const {
+        return limits_.stepsToBeat ? limits_.stepsToBeat->load(std::memory_order_relaxed) : NoBest;
+    }
     bool timeUp() const;
-    bool isStored(std::uint32_t node) const;
-    bool formsFrozenSquare(int cell) const;
+    bool isStored() const;
     std::string replay(std::uint32_t goal);
 
     const Board& board_;
     const SolveLimits& limits_;
     const Clock::time_point started_ = Clock::now();
     BoxMatching matching_;
+    Deadlocks deadlocks_;
     int boxCount_;
 
     std::vector<Node> nodes_;
-    std::vector<Cell> boxes_;     // boxCount_ cells per node, ascending
-    PositionTable table_;         // by the boxes and the man's cell
+    CompactPositions positions_;  // the boxes and the man's cell, per node
+    PositionTable table_;         // the nodes by their position
     BucketQueue<OpenEntry> open_; // by f = g + h
 
     std::vector<std::uint8_t> occupied_; // scratch: boxes of the node being expanded
     ManWalk walk_;                       // scratch: the man's walk in the node being expanded
-    std::vector<Cell> child_;
+    std::vector<Cell> boxes_, child_;    // scratch: the node's boxes, a child's boxes
 };
 
 void Search::pushOpen(std::uint32_t node) {
     open_.push(std::size_t(nodes_[node].g) + nodes_[node].h, {node, nodes_[node].g});
 }
 
-void Search::add(std::uint32_t parent, Cell man, std::uint32_t g, std::uint32_t h, Cell from,
+// `child_` holds the boxes.
+void Search::add(std::uint32_t parent, Cell man, std::uint32_t g, std::uint16_t h,
                  std::uint8_t direction) {
-    std::uint32_t* slot = table_.slotFor(child_.data(), man, *this);
+    positions_.encode(child_.data(), man);
+    std::uint32_t* slot =
+        table_.slotFor(positions_.hash(), [&](std::uint32_t n) { return positions_.matches(n); });
     if (*slot != 0) {
         Node& known = nodes_[*slot - 1];
-        if (known.closed || known.g <= g) return;
+        if ((known.flags & Closed) || known.g <= g) return;
         known.g = g;
         known.parent = parent;
-        known.pushedFrom = from;
         known.direction = direction;
         pushOpen(*slot - 1);
         return;
     }
     const auto node = static_cast<std::uint32_t>(nodes_.size());
-    nodes_.push_back({parent, g, h, man, from, direction, false});
-    boxes_.insert(boxes_.end(), child_.begin(), child_.end());
+    nodes_.push_back({parent, g, h, direction, 0});
+    positions_.append();
     *slot = node + 1;
     pushOpen(node);
-    if (table_.full(nodes_.size())) table_.grow(nodes_.size(), *this);
+    if (table_.full(nodes_.size()))
+        table_.grow(nodes_.size(), [&](std::uint32_t n) { return positions_.hash(n); });
 }
 
-bool Search::isStored(std::uint32_t node) const {
-    if (nodes_[node].h != 0) return false;
-    const Cell* boxes = boxesOf(node);
-    return std::all_of(boxes, boxes + boxCount_, [&](Cell c) { return board_.isGoal(c); });
+// `boxes_` and `occupied_` hold the position; leaves `walk_` walked from the man.
+int Search::walkToFirstPush(Cell man) {
+    walkAround(walk_, board_, occupied_, man);
+    return kelmo::walkToFirstPush(board_, walk_, occupied_, boxes_.data(), boxCount_,
+                                  [&](int cell) { return matching_.isLive(cell); });
 }
 
-// Four cells in a square, each a wall or a box, hold their boxes for good; unless every such box
-// is already stored, the maze can no longer be finished.
-bool Search::formsFrozenSquare(int cell) const {
-    const int stride = board_.steps()[3];
-    for (int corner : {cell - stride - 1, cell - stride, cell - 1, cell}) {
-        bool blocked = true, loose = false;
-        for (int c : {corner, corner + 1, corner + stride, corner + stride + 1}) {
-            if (board_.isWall(c)) continue;
-            if (!occupied_[c]) {
-                blocked = false;
-                break;
-            }
-            loose = loose || !board_.isGoal(c);
-        }
-        if (blocked && loose) return true;
-    }
-    return false;
+bool Search::isStored() const {
+    return std::all_of(boxes_.begin(), boxes_.end(), [&](Cell c) { return board_.isGoal(c); });
 }
 
 bool Search::timeUp() const {
@@ -133,50 +143,60 @@ bool Search::timeUp() const {
     return std::chrono::duration<double>(Clock::now() - started_).count() > limits_.seconds;
 }
 
-// With many boxes one expansion weighs a bound per push, each cubic in the boxes: the clock is
-// read between pushes too, and an expansion cut short only ever ends the search.
+// `boxes_`, `occupied_` and `walk_` hold the node's position. With many boxes one expansion
+// weighs a bound per push: the clock is read between pushes too, and an expansion cut short only
+// ever ends the search.
 void Search::expand(std::uint32_t node) {
     const Node here = nodes_[node];
-    const std::vector<Cell> boxes(boxesOf(node), boxesOf(node) + boxCount_);
-    for (Cell b : boxes)
-        occupied_[b] = 1;
-    walkAround(walk_, board_, occupied_, here.man);
+    const int beat = stepsToBeat();
     const auto steps = board_.steps();
+    matching_.prepare(boxes_.data(), boxCount_);
     int tried = 0;
-    bool cut = false;
-    for (int i = 0; i < boxCount_ && !cut; ++i) {
-        const int box = boxes[i];
-        for (std::uint8_t d = 0; d < 4 && !cut; ++d) {
-            cut = boxCount_ > 16 && ++tried % 8 == 0 && timeUp();
-            if (cut) break;
+    for (int i = 0; i < boxCount_; ++i) {
+        const int box = boxes_[i];
+        for (std::uint8_t d = 0; d < 4; ++d) {
+            if (boxCount_ > 16 && ++tried % 8 == 0 && timeUp()) return;
             const int from = box - steps[d];
             const int to = box + steps[d];
-            if (walk_[from] < 0 || board_.isWall(to) || occupied_[to] || !matching_.isLive(to))
+            if (!walk_.reaches(from) || board_.isWall(to) || occupied_[to] || !matching_.isLive(to))
                 continue;
+            const std::uint32_t g = here.g + walk_[from] + 1;
             occupied_[box] = 0;
             occupied_[to] = 1;
-            const bool frozen = formsFrozenSquare(to);
+            const bool frozen = deadlocks_.freezesOffGoal(to, occupied_);
             occupied_[to] = 0;
             occupied_[box] = 1;
             if (frozen) continue;
-            moveBoxInOrder(boxes.data(), boxCount_, i, static_cast<Cell>(to), child_.data());
-            const int h = matching_.lowerBound(child_.data(), boxCount_);
-            if (h == BoxMatching::Unmatchable) continue;
-            add(node, static_cast<Cell>(box), here.g + walk_[from] + 1, h, static_cast<Cell>(box),
-                d);
+            const int h = matching_.boundAfterMove(i, to);
+            // A child that cannot lead below the best solution found is not worth keeping.
+            if (h == BoxMatching::Unmatchable || std::int64_t(g) + h >= beat) continue;
+            moveBoxInOrder(boxes_.data(), boxCount_, i, static_cast<Cell>(to), child_.data());
+            add(node, static_cast<Cell>(box), g, clampedBound(h), d);
         }
     }
-    for (Cell b : boxes)
-        occupied_[b] = 0;
 }
 
 // The pushes of the chain that leads to `goal`, with the man's walks between them.
 std::string Search::replay(std::uint32_t goal) {
     std::vector<Push> pushes;
     for (std::uint32_t n = goal; nodes_[n].parent != NoParent; n = nodes_[n].parent)
-        pushes.push_back({nodes_[n].pushedFrom, nodes_[n].direction});
+        pushes.push_back({positions_.decode(n, child_.data()), nodes_[n].direction});
     std::reverse(pushes.begin(), pushes.end());
     return movesOf(board_, pushes);
+}
+
+// The bound of the start: the assignment's pushes, plus the walk to the first push unless every
+// box is stored already; -1 when it is lost.
+int Search::startBound() {
+    if (boxCount_ == 0) return 0;
+    std::copy(board_.boxes().begin(), board_.boxes().end(), boxes_.begin());
+    const int pushes = matching_.lowerBound(boxes_.data(), boxCount_);
+    if (pushes == BoxMatching::Unmatchable) return -1;
+    if (pushes == 0) return 0;
+    mark(1);
+    const int walk = walkToFirstPush(static_cast<Cell>(board_.man()));
+    mark(0);
+    return walk == NoPush ? -1 : pushes + walk;
 }
 
 Solution Search::run() {
@@ -187,6 +207,10 @@ Solution Search::run() {
         result.positions = nodes_.size();
         result.seconds = std::chrono::duration<double>(Clock::now() - started).count();
         return result;
+    };
+    const auto noneShorter = [&](int beat) {
+        result.shorterThan = beat;
+        return finish(SolveOutcome::NoneShorter);
     };
 
     if (boxCount_ == 0) return finish(SolveOutcome::Solved); // nothing to store
@@ -199,16 +223,39 @@ Solution Search::run() {
     const int h = matching_.lowerBound(child_.data(), boxCount_);
     if (h == BoxMatching::Unmatchable) return finish(SolveOutcome::NoSolution);
 
-    table_.grow(0, *this);
-    add(NoParent, static_cast<Cell>(board_.man()), 0, h, 0, 0);
+    table_.grow(0, [&](std::uint32_t n) { return positions_.hash(n); });
+    add(NoParent, static_cast<Cell>(board_.man()), 0, clampedBound(h), 0);
 
     OpenEntry entry{};
     std::size_t expanded = 0;
     while (open_.pop(entry)) {
         Node& node = nodes_[entry.node];
-        if (node.closed || node.g != entry.g) continue;
-        node.closed = true;
-        if (isStored(entry.node)) {
+        if ((node.flags & Closed) || node.g != entry.g) continue;
+        const int beat = stepsToBeat();
+        if (std::int64_t(node.g) + node.h >= beat) return noneShorter(beat); // all others too
+        const Cell man = positions_.decode(entry.node, boxes_.data());
+        mark(1);
+        const bool stored = node.h == 0 && isStored();
+        if (!stored) {
+            const int walk = walkToFirstPush(man);
+            if (walk == NoPush) { // no box can move towards a place: lost
+                node.flags |= Closed;
+                mark(0);
+                continue;
+            }
+            if (!(node.flags & Walked) && walk > 0) {
+                // Known only now that the node is first taken: it goes back, with its full bound.
+                node.h = clampedBound(node.h + walk);
+                node.flags |= Walked;
+                mark(0);
+                if (std::int64_t(node.g) + node.h < beat) pushOpen(entry.node);
+                continue;
+            }
+            node.flags |= Walked;
+        }
+        node.flags |= Closed;
+        if (stored) {
+            mark(0);
             result.moves = replay(entry.node);
             result.steps = static_cast<int>(result.moves.size());
             result.pushes = static_cast<int>(std::count_if(result.moves.begin(), result.moves.end(),
@@ -216,17 +263,30 @@ Solution Search::run() {
             return finish(SolveOutcome::Solved);
         }
         expand(entry.node);
+        mark(0);
         if (nodes_.size() > limits_.maxPositions) return finish(SolveOutcome::GaveUp);
         if (limits_.onProgress && ++expanded % (64 * 1024) == 0) limits_.onProgress();
         if (timeUp()) return finish(SolveOutcome::GaveUp);
     }
-    return finish(SolveOutcome::NoSolution);
+    const int beat = stepsToBeat();
+    return beat == NoBest ? finish(SolveOutcome::NoSolution) : noneShorter(beat);
 }
 
 } // namespace
 
 Solution solve(const Board& board, const SolveLimits& limits) {
     return Search(board, limits).run();
+}
+
+int fewestStepsBound(const Board& board) {
+    return Search(board, {}).startBound();
+}
+
+std::size_t fewestStepsBytesPerPosition(const Board& board) {
+    // The node and its record (twice, for the growth of their arrays), two table slots at half
+    // load, and an open entry or two.
+    const std::size_t record = CompactPositions(board, int(board.boxes().size())).recordBytes();
+    return (sizeof(Node) + record) * 2 + 2 * 4 + 2 * sizeof(OpenEntry);
 }
 
 } // namespace kelmo
