@@ -4,12 +4,17 @@
 // within the bound, the median time to the first solution, the share proven fewest. Every
 // solution is replayed through the game's move rule before it counts.
 //
+// With --file, the two-stage solver on each level of a level file, such as the farthest-position
+// levels of bench/farthest-levels.sh: per box count, the share proven fewest within the bound and
+// the median time to the proof.
+//
 // With --hint, each level (of the set, or of a level file such as the shipped mazes' sources) is
 // asked for a hint from its start as the game asks, within the hint's bounds: the time to the
 // answer, and whether the steps found fit the step limit (the maze's own limit from its
 // "Solution:" line where it has one, else none).
 //
 //   kelmo-bench-levels [--seconds S] [--only new|old] [--levels N] [--list]
+//   kelmo-bench-levels --file FILE [--seconds S]
 //   kelmo-bench-levels --hint [FILE]
 // own
 #include "core/game_state.h"
@@ -141,16 +146,84 @@ int hints(const std::vector<kelmo::TextLevel>& levels, const char* source) {
     return wrong;
 }
 
+std::vector<kelmo::TextLevel> readLevels(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return kelmo::parseLevels(text.str());
+}
+
+// The two-stage solver on each level of a file, by box count; returns the count of wrong
+// solutions.
+int proofs(const std::vector<kelmo::TextLevel>& levels, const char* source, double seconds) {
+    struct Row {
+        int levels = 0, solved = 0, fewest = 0, fewestPushes = 1 << 30, mostPushes = 0;
+        std::vector<double> times;
+    };
+    std::vector<Row> rows;
+    int wrong = 0, fewest = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        kelmo::GameState maze;
+        kelmo::levelToMaze(levels[i], maze);
+        const auto board = kelmo::Board::fromGrid(maze.MazeGrid, maze.GridWidth, maze.GridHeight);
+        kelmo::LevelLimits limits;
+        limits.seconds = seconds;
+        const kelmo::LevelSolution s = kelmo::solveLevel(board, limits);
+        bool solved = s.verdict == kelmo::Verdict::Fewest || s.verdict == kelmo::Verdict::Found;
+        const kelmo::SolutionCheck replay = kelmo::replaySolution(maze, solved ? s.moves : "");
+        if (solved && !replay.problem.empty()) {
+            std::fprintf(stderr, "level %zu: %s\n", i + 1, replay.problem.c_str());
+            ++wrong, solved = false;
+        }
+        const std::size_t boxes = board.boxes().size();
+        if (rows.size() <= boxes) rows.resize(boxes + 1);
+        Row& row = rows[boxes];
+        const bool proven = solved && s.verdict == kelmo::Verdict::Fewest;
+        ++row.levels;
+        row.solved += solved;
+        row.fewest += proven;
+        fewest += proven;
+        row.times.push_back(proven ? s.seconds : seconds);
+        // The level's depth: the pushes of its own solution (the fewest), else of the one found.
+        const int depth = levels[i].solution.empty()
+                              ? s.pushes
+                              : kelmo::replaySolution(maze, levels[i].solution).pushes;
+        row.fewestPushes = std::min(row.fewestPushes, depth);
+        row.mostPushes = std::max(row.mostPushes, depth);
+        std::fprintf(stderr,
+                     "%-28s %-9s %4d steps %3d pushes, first after %5.2f s, %6.2f s in all\n",
+                     levels[i].title.c_str(), kelmo::verdictName(s.verdict), s.steps, s.pushes,
+                     s.foundSeconds, s.seconds);
+    }
+    std::printf("`kelmo-bench-levels --file %s --seconds %g` on %u cores\n\n"
+                "| boxes | levels | pushes (fewest) | solved | proven fewest within %g s | median "
+                "time to the "
+                "proof (the bound when none) |\n|---:|---:|---|---:|---:|---:|\n",
+                source, seconds, std::thread::hardware_concurrency(), seconds);
+    for (std::size_t boxes = 0; boxes < rows.size(); ++boxes) {
+        const Row& row = rows[boxes];
+        if (row.levels == 0) continue;
+        std::printf("| %zu | %d | %d–%d | %d | %d (%d %%) | %.2f s |\n", boxes, row.levels,
+                    row.fewestPushes, row.mostPushes, row.solved, row.fewest,
+                    100 * row.fewest / row.levels, median(row.times));
+    }
+    std::printf("\nproven fewest: %d of %zu (%d %%)\n", fewest, levels.size(),
+                levels.empty() ? 0 : int(100 * fewest / levels.size()));
+    return wrong;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && !std::strcmp(argv[1], "--file")) {
+        const double seconds =
+            argc >= 5 && !std::strcmp(argv[3], "--seconds") ? std::atof(argv[4]) : 10.0;
+        return proofs(readLevels(argv[2]), argv[2], seconds) == 0 ? 0 : 1;
+    }
     if (argc >= 2 && !std::strcmp(argv[1], "--hint")) {
         std::vector<kelmo::TextLevel> levels;
         if (argc >= 3) {
-            std::ifstream file(argv[2], std::ios::binary);
-            std::ostringstream text;
-            text << file.rdbuf();
-            levels = kelmo::parseLevels(text.str());
+            levels = readLevels(argv[2]);
         } else {
             for (const Level& level : benchmarkSet())
                 levels.push_back(kelmo::parseLevels(level.text).at(0));
@@ -173,7 +246,9 @@ int main(int argc, char** argv) {
             list = true;
         else {
             std::fprintf(stderr, "usage: kelmo-bench-levels [--seconds S] [--only new|old] "
-                                 "[--levels N] [--list]\n");
+                                 "[--levels N] [--list]\n"
+                                 "       kelmo-bench-levels --file FILE [--seconds S]\n"
+                                 "       kelmo-bench-levels --hint [FILE]\n");
             return 2;
         }
     }
