@@ -9,6 +9,7 @@
 
 // std
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace kelmo {
@@ -25,7 +26,8 @@ public:
                 cellOf_.push_back(static_cast<Cell>(c));
             }
         wide_ = cellOf_.size() > 256;
-        recordBytes_ = (boxCount + 1) * (wide_ ? 2 : 1);
+        boxBytes_ = boxCount * (wide_ ? 2 : 1);
+        recordBytes_ = boxBytes_ + (wide_ ? 2 : 1);
         scratch_.resize(recordBytes_);
     }
 
@@ -40,8 +42,8 @@ public:
             put(i, numberOf_[boxes[i]]);
         put(boxCount_, numberOf_[man]);
     }
-    std::uint64_t hash() const { return hashOf(scratch_.data()); }
-    std::uint64_t hash(std::size_t record) const { return hashOf(at(record)); }
+    std::uint64_t hash() const { return hashOf(scratch_.data(), recordBytes_); }
+    std::uint64_t hash(std::size_t record) const { return hashOf(at(record), recordBytes_); }
     bool matches(std::size_t record) const {
         const std::uint8_t* r = at(record);
         for (std::size_t i = 0; i < recordBytes_; ++i)
@@ -49,6 +51,13 @@ public:
         return true;
     }
     void append() { records_.insert(records_.end(), scratch_.begin(), scratch_.end()); }
+
+    // The boxes of two records alike, whatever the man.
+    std::uint64_t boxesHash(std::size_t record) const { return hashOf(at(record), boxBytes_); }
+    bool sameBoxes(std::size_t a, std::size_t b) const {
+        return std::memcmp(at(a), at(b), boxBytes_) == 0;
+    }
+    Cell man(std::size_t record) const { return cellOf_[get(at(record), boxCount_)]; }
 
     // The boxes of a record into `boxes`, ascending; returns the man's cell.
     Cell decode(std::size_t record, Cell* boxes) const {
@@ -73,9 +82,9 @@ private:
     Cell get(const std::uint8_t* r, int i) const {
         return wide_ ? static_cast<Cell>(r[2 * i] | r[2 * i + 1] << 8) : r[i];
     }
-    std::uint64_t hashOf(const std::uint8_t* r) const {
+    static std::uint64_t hashOf(const std::uint8_t* r, std::size_t bytes) {
         std::uint64_t h = 0x9E3779B97F4A7C15ull;
-        for (std::size_t i = 0; i < recordBytes_; ++i)
+        for (std::size_t i = 0; i < bytes; ++i)
             h = (h ^ r[i]) * 0x100000001B3ull;
         h ^= h >> 31;
         h *= 0xBF58476D1CE4E5B9ull;
@@ -84,7 +93,7 @@ private:
 
     int boxCount_;
     bool wide_ = false;
-    std::size_t recordBytes_ = 0;
+    std::size_t boxBytes_ = 0, recordBytes_ = 0;
     std::vector<Cell> numberOf_, cellOf_;
     std::vector<std::uint8_t> records_, scratch_;
 };

@@ -26,15 +26,21 @@ public:
         }
     }
 
+    // Asks for the first slot of the hash to be fetched while the search still weighs the
+    // position: the table is far larger than the caches.
+    void prefetch(std::uint64_t hash) const {
+        __builtin_prefetch(slots_.data() + (hash & (slots_.size() - 1)));
+    }
+
     bool full(std::size_t nodes) const { return nodes * 2 > slots_.size(); }
 
-    // Doubles the slots (the first time: makes `firstSize`) and puts nodes 0 .. count-1 back,
-    // each at `hashOf(node)`; they are all different positions, so none is compared.
-    template <class HashOf> void grow(std::size_t count, const HashOf& hashOf) {
-        std::vector<std::uint32_t> bigger(slots_.empty() ? firstSize_ : slots_.size() * 2, 0);
-        slots_.swap(bigger);
-        for (std::uint32_t node = 0; node < count; ++node)
-            *slotFor(hashOf(node), [](std::uint32_t) { return false; }) = node + 1;
+    // Doubles the slots (the first time: makes `firstSize`) and puts the nodes back, each at
+    // `hashOf(node)`; they are all different positions, so none is compared.
+    template <class HashOf> void grow(const HashOf& hashOf) {
+        std::vector<std::uint32_t> previous(slots_.empty() ? firstSize_ : slots_.size() * 2, 0);
+        slots_.swap(previous);
+        for (std::uint32_t slot : previous)
+            if (slot != 0) *slotFor(hashOf(slot - 1), [](std::uint32_t) { return false; }) = slot;
     }
 
     std::size_t bytes() const { return slots_.size() * sizeof(std::uint32_t); }

@@ -123,8 +123,7 @@ bool Worker::add(std::uint32_t parent, Cell man, std::uint32_t cost, int bound,
     nodes_.push_back({parent, cost, area, man, direction, run, fill, false});
     boxes_.insert(boxes_.end(), child_.begin(), child_.end());
     *slot = node + 1;
-    if (table_.full(nodes_.size()))
-        table_.grow(nodes_.size(), [this](std::uint32_t n) { return hashOf(n); });
+    if (table_.full(nodes_.size())) table_.grow([this](std::uint32_t n) { return hashOf(n); });
     if (bound == 0) {
         solved_ = node; // the bound is 0 only with every box on a place
         return true;
@@ -337,7 +336,7 @@ PushSearchResult Worker::run() {
         return result;
     }
     nodes_.reserve(std::min<std::size_t>(settings_.maxPositions, 1u << 16));
-    table_.grow(0, [this](std::uint32_t n) { return hashOf(n); });
+    table_.grow([this](std::uint32_t n) { return hashOf(n); });
     bool solved = add(NoParent, static_cast<Cell>(board_.man()), 0, bound, 0, 0);
     for (int b : board_.boxes())
         occupied_[b] = 0;

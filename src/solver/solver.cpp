@@ -57,19 +57,22 @@ class Search {
 public:
     Search(const Board& board, const SolveLimits& limits)
         : board_(board), limits_(limits), matching_(board),
-          deadlocks_(board, liveCells(board, matching_)),
+          deadlocks_(board, liveCells(board, matching_)), firstPush_(board),
           boxCount_(static_cast<int>(board.boxes().size())), positions_(board, boxCount_),
-          table_(1u << 16), occupied_(board.cellCount(), 0), walk_(board.cellCount()),
-          boxes_(boxCount_), child_(boxCount_) {}
+          table_(1u << 16), expanded_(1u << 14), occupied_(board.cellCount(), 0),
+          walk_(board.cellCount()), boxes_(boxCount_), child_(boxCount_) {}
 
     Solution run();
     int startBound();
 
 private:
-    void add(std::uint32_t parent, Cell man, std::uint32_t g, std::uint16_t h,
+    void add(std::uint32_t parent, std::uint64_t hash, std::uint32_t g, std::uint16_t h,
              std::uint8_t direction);
     void pushOpen(std::uint32_t node);
-    int walkToFirstPush(Cell man);
+    int walkToFirstPush(Cell man) {
+        return firstPush_.walk(occupied_, man, [&](int cell) { return matching_.isLive(cell); });
+    }
+    bool dominated(std::uint32_t node);
     void expand(std::uint32_t node);
     void mark(std::uint8_t value) {
         for (Cell b : boxes_)
@@ -87,11 +90,14 @@ private:
     const Clock::time_point started_ = Clock::now();
     BoxMatching matching_;
     Deadlocks deadlocks_;
+    FirstPush firstPush_;
     int boxCount_;
 
     std::vector<Node> nodes_;
-    CompactPositions positions_;  // the boxes and the man's cell, per node
-    PositionTable table_;         // the nodes by their position
+    CompactPositions positions_; // the boxes and the man's cell, per node
+    PositionTable table_;        // the nodes by their position
+    PositionTable expanded_;     // the first node expanded with each boxes and man's area
+    std::size_t expandedCount_ = 0;
     BucketQueue<OpenEntry> open_; // by f = g + h
 
     std::vector<std::uint8_t> occupied_; // scratch: boxes of the node being expanded
@@ -103,12 +109,11 @@ void Search::pushOpen(std::uint32_t node) {
     open_.push(std::size_t(nodes_[node].g) + nodes_[node].h, {node, nodes_[node].g});
 }
 
-// `child_` holds the boxes.
-void Search::add(std::uint32_t parent, Cell man, std::uint32_t g, std::uint16_t h,
+// The compact positions hold the position, encoded, and `hash` is its hash.
+void Search::add(std::uint32_t parent, std::uint64_t hash, std::uint32_t g, std::uint16_t h,
                  std::uint8_t direction) {
-    positions_.encode(child_.data(), man);
     std::uint32_t* slot =
-        table_.slotFor(positions_.hash(), [&](std::uint32_t n) { return positions_.matches(n); });
+        table_.slotFor(hash, [&](std::uint32_t n) { return positions_.matches(n); });
     if (*slot != 0) {
         Node& known = nodes_[*slot - 1];
         if ((known.flags & Closed) || known.g <= g) return;
@@ -124,14 +129,25 @@ void Search::add(std::uint32_t parent, Cell man, std::uint32_t g, std::uint16_t 
     *slot = node + 1;
     pushOpen(node);
     if (table_.full(nodes_.size()))
-        table_.grow(nodes_.size(), [&](std::uint32_t n) { return positions_.hash(n); });
+        table_.grow([&](std::uint32_t n) { return positions_.hash(n); });
 }
 
-// `boxes_` and `occupied_` hold the position; leaves `walk_` walked from the man.
-int Search::walkToFirstPush(Cell man) {
-    walkAround(walk_, board_, occupied_, man);
-    return kelmo::walkToFirstPush(board_, walk_, occupied_, boxes_.data(), boxCount_,
-                                  [&](int cell) { return matching_.isLive(cell); });
+// `walk_` is the man's walk in the node. Another node expanded before with the same boxes, whose
+// man walks to this man's cell in no more steps than lie between their steps from the start, did
+// whatever this one could as cheaply: this one need not be expanded. Otherwise, when it is the
+// first with its boxes and the man's area, it stands for them from now on.
+bool Search::dominated(std::uint32_t node) {
+    std::uint32_t* slot = expanded_.slotFor(positions_.boxesHash(node), [&](std::uint32_t n) {
+        return positions_.sameBoxes(n, node) && walk_.reaches(positions_.man(n));
+    });
+    if (*slot != 0) {
+        const std::uint32_t first = *slot - 1;
+        return nodes_[node].g >= nodes_[first].g + std::uint32_t(walk_[positions_.man(first)]);
+    }
+    *slot = node + 1;
+    if (expanded_.full(++expandedCount_))
+        expanded_.grow([&](std::uint32_t n) { return positions_.boxesHash(n); });
+    return false;
 }
 
 bool Search::isStored() const {
@@ -161,6 +177,10 @@ void Search::expand(std::uint32_t node) {
             if (!walk_.reaches(from) || board_.isWall(to) || occupied_[to] || !matching_.isLive(to))
                 continue;
             const std::uint32_t g = here.g + walk_[from] + 1;
+            moveBoxInOrder(boxes_.data(), boxCount_, i, static_cast<Cell>(to), child_.data());
+            positions_.encode(child_.data(), static_cast<Cell>(box));
+            const std::uint64_t hash = positions_.hash();
+            table_.prefetch(hash);
             occupied_[box] = 0;
             occupied_[to] = 1;
             const bool frozen = deadlocks_.freezesOffGoal(to, occupied_);
@@ -170,8 +190,7 @@ void Search::expand(std::uint32_t node) {
             const int h = matching_.boundAfterMove(i, to);
             // A child that cannot lead below the best solution found is not worth keeping.
             if (h == BoxMatching::Unmatchable || std::int64_t(g) + h >= beat) continue;
-            moveBoxInOrder(boxes_.data(), boxCount_, i, static_cast<Cell>(to), child_.data());
-            add(node, static_cast<Cell>(box), g, clampedBound(h), d);
+            add(node, hash, g, clampedBound(h), d);
         }
     }
 }
@@ -196,7 +215,7 @@ int Search::startBound() {
     mark(1);
     const int walk = walkToFirstPush(static_cast<Cell>(board_.man()));
     mark(0);
-    return walk == NoPush ? -1 : pushes + walk;
+    return walk == FirstPush::None ? -1 : pushes + walk;
 }
 
 Solution Search::run() {
@@ -223,8 +242,10 @@ Solution Search::run() {
     const int h = matching_.lowerBound(child_.data(), boxCount_);
     if (h == BoxMatching::Unmatchable) return finish(SolveOutcome::NoSolution);
 
-    table_.grow(0, [&](std::uint32_t n) { return positions_.hash(n); });
-    add(NoParent, static_cast<Cell>(board_.man()), 0, clampedBound(h), 0);
+    table_.grow([&](std::uint32_t n) { return positions_.hash(n); });
+    expanded_.grow([&](std::uint32_t n) { return positions_.boxesHash(n); });
+    positions_.encode(child_.data(), static_cast<Cell>(board_.man()));
+    add(NoParent, positions_.hash(), 0, clampedBound(h), 0);
 
     OpenEntry entry{};
     std::size_t expanded = 0;
@@ -236,22 +257,21 @@ Solution Search::run() {
         const Cell man = positions_.decode(entry.node, boxes_.data());
         mark(1);
         const bool stored = node.h == 0 && isStored();
-        if (!stored) {
+        if (!stored && !(node.flags & Walked)) {
+            node.flags |= Walked;
             const int walk = walkToFirstPush(man);
-            if (walk == NoPush) { // no box can move towards a place: lost
+            if (walk == FirstPush::None) { // no box can move towards a place: lost
                 node.flags |= Closed;
                 mark(0);
                 continue;
             }
-            if (!(node.flags & Walked) && walk > 0) {
+            if (walk > 0) {
                 // Known only now that the node is first taken: it goes back, with its full bound.
                 node.h = clampedBound(node.h + walk);
-                node.flags |= Walked;
                 mark(0);
                 if (std::int64_t(node.g) + node.h < beat) pushOpen(entry.node);
                 continue;
             }
-            node.flags |= Walked;
         }
         node.flags |= Closed;
         if (stored) {
@@ -262,7 +282,8 @@ Solution Search::run() {
                                                            [](char c) { return c < 'a'; }));
             return finish(SolveOutcome::Solved);
         }
-        expand(entry.node);
+        walkAround(walk_, board_, occupied_, man);
+        if (!dominated(entry.node)) expand(entry.node);
         mark(0);
         if (nodes_.size() > limits_.maxPositions) return finish(SolveOutcome::GaveUp);
         if (limits_.onProgress && ++expanded % (64 * 1024) == 0) limits_.onProgress();
@@ -283,10 +304,10 @@ int fewestStepsBound(const Board& board) {
 }
 
 std::size_t fewestStepsBytesPerPosition(const Board& board) {
-    // The node and its record (twice, for the growth of their arrays), two table slots at half
-    // load, and an open entry or two.
+    // The node and its record (twice, for the growth of their arrays), two slots at half load in
+    // each table, and an open entry or two.
     const std::size_t record = CompactPositions(board, int(board.boxes().size())).recordBytes();
-    return (sizeof(Node) + record) * 2 + 2 * 4 + 2 * sizeof(OpenEntry);
+    return (sizeof(Node) + record) * 2 + 4 * 4 + 2 * sizeof(OpenEntry);
 }
 
 } // namespace kelmo
