@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -158,7 +159,7 @@ std::vector<kelmo::TextLevel> readLevels(const char* path) {
 int proofs(const std::vector<kelmo::TextLevel>& levels, const char* source, double seconds) {
     struct Row {
         int levels = 0, solved = 0, fewest = 0, fewestPushes = 1 << 30, mostPushes = 0;
-        std::vector<double> times;
+        std::vector<double> times, processorTimes;
     };
     std::vector<Row> rows;
     int wrong = 0, fewest = 0;
@@ -168,7 +169,10 @@ int proofs(const std::vector<kelmo::TextLevel>& levels, const char* source, doub
         const auto board = kelmo::Board::fromGrid(maze.MazeGrid, maze.GridWidth, maze.GridHeight);
         kelmo::LevelLimits limits;
         limits.seconds = seconds;
+        const std::clock_t processorStart = std::clock();
         const kelmo::LevelSolution s = kelmo::solveLevel(board, limits);
+        // Every worker's time: on a shared machine the wall time also holds the waits for a core.
+        const double processor = double(std::clock() - processorStart) / CLOCKS_PER_SEC;
         bool solved = s.verdict == kelmo::Verdict::Fewest || s.verdict == kelmo::Verdict::Found;
         const kelmo::SolutionCheck replay = kelmo::replaySolution(maze, solved ? s.moves : "");
         if (solved && !replay.problem.empty()) {
@@ -184,6 +188,7 @@ int proofs(const std::vector<kelmo::TextLevel>& levels, const char* source, doub
         row.fewest += proven;
         fewest += proven;
         row.times.push_back(proven ? s.seconds : seconds);
+        if (proven) row.processorTimes.push_back(processor);
         // The level's depth: the pushes of its own solution (the fewest), else of the one found.
         const int depth = levels[i].solution.empty()
                               ? s.pushes
@@ -198,14 +203,15 @@ int proofs(const std::vector<kelmo::TextLevel>& levels, const char* source, doub
     std::printf("`kelmo-bench-levels --file %s --seconds %g` on %u cores\n\n"
                 "| boxes | levels | pushes (fewest) | solved | proven fewest within %g s | median "
                 "time to the "
-                "proof (the bound when none) |\n|---:|---:|---|---:|---:|---:|\n",
+                "proof (the bound when none) | median processor time of the proofs (all workers) "
+                "|\n|---:|---:|---|---:|---:|---:|---:|\n",
                 source, seconds, std::thread::hardware_concurrency(), seconds);
     for (std::size_t boxes = 0; boxes < rows.size(); ++boxes) {
         const Row& row = rows[boxes];
         if (row.levels == 0) continue;
-        std::printf("| %zu | %d | %d–%d | %d | %d (%d %%) | %.2f s |\n", boxes, row.levels,
+        std::printf("| %zu | %d | %d–%d | %d | %d (%d %%) | %.2f s | %.2f s |\n", boxes, row.levels,
                     row.fewestPushes, row.mostPushes, row.solved, row.fewest,
-                    100 * row.fewest / row.levels, median(row.times));
+                    100 * row.fewest / row.levels, median(row.times), median(row.processorTimes));
     }
     std::printf("\nproven fewest: %d of %zu (%d %%)\n", fewest, levels.size(),
                 levels.empty() ? 0 : int(100 * fewest / levels.size()));

@@ -26,6 +26,17 @@ public:
         }
     }
 
+    // For a table that holds several nodes under one hash: calls `stop(node)` on each node in the
+    // probe sequence of the hash; returns the free slot that ends it, or nullptr once `stop` holds.
+    template <class Stop> std::uint32_t* freeSlotFor(std::uint64_t hash, const Stop& stop) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            std::uint32_t& slot = slots_[i];
+            if (slot == 0) return &slot;
+            if (stop(slot - 1)) return nullptr;
+        }
+    }
+
     // Asks for the first slot of the hash to be fetched while the search still weighs the
     // position: the table is far larger than the caches.
     void prefetch(std::uint64_t hash) const {

@@ -134,16 +134,16 @@ void Search::add(std::uint32_t parent, std::uint64_t hash, std::uint32_t g, std:
 
 // `walk_` is the man's walk in the node. Another node expanded before with the same boxes, whose
 // man walks to this man's cell in no more steps than lie between their steps from the start, did
-// whatever this one could as cheaply: this one need not be expanded. Otherwise, when it is the
-// first with its boxes and the man's area, it stands for them from now on.
+// whatever this one could as cheaply: this one need not be expanded. Otherwise it is kept among
+// the expanded nodes of its boxes.
 bool Search::dominated(std::uint32_t node) {
-    std::uint32_t* slot = expanded_.slotFor(positions_.boxesHash(node), [&](std::uint32_t n) {
-        return positions_.sameBoxes(n, node) && walk_.reaches(positions_.man(n));
+    const std::uint32_t g = nodes_[node].g;
+    std::uint32_t* slot = expanded_.freeSlotFor(positions_.boxesHash(node), [&](std::uint32_t n) {
+        if (!positions_.sameBoxes(n, node)) return false;
+        const int walk = walk_[positions_.man(n)];
+        return walk != ManWalk::Unreached && g >= nodes_[n].g + std::uint32_t(walk);
     });
-    if (*slot != 0) {
-        const std::uint32_t first = *slot - 1;
-        return nodes_[node].g >= nodes_[first].g + std::uint32_t(walk_[positions_.man(first)]);
-    }
+    if (!slot) return true;
     *slot = node + 1;
     if (expanded_.full(++expandedCount_))
         expanded_.grow([&](std::uint32_t n) { return positions_.boxesHash(n); });

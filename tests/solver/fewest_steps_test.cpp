@@ -168,6 +168,19 @@ TEST_P(SmallMazes, BoundNeverExceedsTheTrueStepsLeft) {
     EXPECT_GT(solvable, 1);
 }
 
+TEST_P(SmallMazes, SolveEveryPositionInItsTrueFewestSteps) {
+    const SmallMaze maze(GetParam().text);
+    for (const auto& [position, steps] : maze.fewestSteps()) {
+        const Solution s = solve(boardOf(maze.text(position)));
+        if (steps < 0) {
+            ASSERT_EQ(s.outcome, SolveOutcome::NoSolution) << maze.text(position);
+        } else {
+            ASSERT_EQ(s.outcome, SolveOutcome::Solved) << maze.text(position);
+            ASSERT_EQ(s.steps, steps) << maze.text(position) << s.moves;
+        }
+    }
+}
+
 TEST_P(SmallMazes, ProveTheTrueFewestStepsWithOrWithoutASolutionToBeat) {
     const SmallMaze maze(GetParam().text);
     const Board board = boardOf(GetParam().text);
