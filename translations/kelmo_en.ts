@@ -368,10 +368,6 @@
         <translation>Stored %1 / %2</translation>
     </message>
     <message>
-        <source>残り %1 歩</source>
-        <translation>%1 steps left</translation>
-    </message>
-    <message>
         <source>Enter か N で次の迷路へ</source>
         <translation>Enter or N: next maze</translation>
     </message>
@@ -452,16 +448,6 @@
         <translation>Mazes</translation>
     </message>
     <message>
-        <source>%1&#x3000;%2×%3
-箱 %4・上限 %5</source>
-        <translation>%1  %2×%3
-%4 boxes · limit %5</translation>
-    </message>
-    <message>
-        <source>%1歩・%2押し</source>
-        <translation>%1 steps · %2 pushes</translation>
-    </message>
-    <message>
         <source>未解決</source>
         <translation>Unsolved</translation>
     </message>
@@ -490,22 +476,8 @@
         <translation>Best %1</translation>
     </message>
     <message>
-        <source>迷路 %1 の最善手順（%2歩・%3押し）を再生中
-キーかクリックで終了</source>
-        <translation>Replaying the best solution of maze %1 (%2 steps · %3 pushes)
-A key or a click ends it</translation>
-    </message>
-    <message>
-        <source>残り %1 歩で解けます</source>
-        <translation>Solvable in %1 more steps</translation>
-    </message>
-    <message>
         <source>この先は制限内に解けません</source>
         <translation>Cannot be solved within the limit from here</translation>
-    </message>
-    <message>
-        <source>制限内に解ける手順は見つかりません（見つかった手順は %1 歩）</source>
-        <translation>No solution within the limit found (the one found takes %1 steps)</translation>
     </message>
     <message>
         <source>解けません（行き詰まり）</source>
@@ -540,18 +512,8 @@ A key or a click ends it</translation>
         <translation>All mazes (%1)</translation>
     </message>
     <message>
-        <source>%1&#x3000;%2
-%3×%4・箱 %5・上限 %6</source>
-        <translation>%1  %2
-%3×%4 · %5 boxes · limit %6</translation>
-    </message>
-    <message>
         <source>この荷物はもう動かせません — Ctrl+Z で戻せます</source>
         <translation>This box can no longer be moved — Ctrl+Z takes the push back</translation>
-    </message>
-    <message>
-        <source>残り %1 歩以内で解けます</source>
-        <translation>Solvable within %1 more steps</translation>
     </message>
     <message>
         <source>解けますが、残りの歩数では足りません</source>
@@ -622,10 +584,6 @@ A key or a click ends it</translation>
         <translation>No playable maze was found</translation>
     </message>
     <message>
-        <source>迷路 %1 個を %2 番から取り込みました</source>
-        <translation>%1 mazes imported from number %2 on</translation>
-    </message>
-    <message>
         <source>飛ばした迷路：</source>
         <translation>Skipped:</translation>
     </message>
@@ -640,10 +598,6 @@ A key or a click ends it</translation>
     <message>
         <source>%1 は既にあります。置き換えますか？</source>
         <translation>%1 already exists. Replace it?</translation>
-    </message>
-    <message>
-        <source>迷路 %1 個（%2 番から %3 番）を保存しました：%4</source>
-        <translation>Saved %1 mazes (%2 to %3): %4</translation>
     </message>
     <message>
         <source>迷路 %1-%2</source>
@@ -702,14 +656,6 @@ Any key or click closes this. &quot;How to play&quot; in &quot;Options&quot; sho
         <translation>Floor</translation>
     </message>
     <message>
-        <source>解けます：最短 %1 歩（上限 %2 歩）</source>
-        <translation>Solvable: fewest %1 steps (limit %2 steps)</translation>
-    </message>
-    <message>
-        <source>解けます：%1 歩の解（最短かは未確認）</source>
-        <translation>Solvable: a solution of %1 steps (perhaps not the fewest)</translation>
-    </message>
-    <message>
         <source>解けません</source>
         <translation>Not solvable</translation>
     </message>
@@ -758,10 +704,6 @@ Any key or click closes this. &quot;How to play&quot; in &quot;Options&quot; sho
         <translation>There is no box</translation>
     </message>
     <message>
-        <source>荷物 %1 個に格納置場が %2 か所です</source>
-        <translation>%1 boxes but %2 storage places</translation>
-    </message>
-    <message>
         <source>人の届かない荷物があります（%1）</source>
         <translation>A box the man cannot reach (%1)</translation>
     </message>
@@ -780,6 +722,120 @@ Any key or click closes this. &quot;How to play&quot; in &quot;Options&quot; sho
     <message>
         <source>試しに遊ぶ</source>
         <translation>Try It</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&#x3000;%2
+%3×%4・箱 %n・上限 %5</source>
+        <translation>
+            <numerusform>%1  %2
+%3×%4 · %n box · limit %5</numerusform>
+            <numerusform>%1  %2
+%3×%4 · %n boxes · limit %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&#x3000;%2×%3
+箱 %n・上限 %4</source>
+        <translation>
+            <numerusform>%1  %2×%3
+%n box · limit %4</numerusform>
+            <numerusform>%1  %2×%3
+%n boxes · limit %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>残り %n 歩</source>
+        <translation>
+            <numerusform>%n step left</numerusform>
+            <numerusform>%n steps left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>解けます：最短 %n 歩（上限 %1 歩）</source>
+        <translation>
+            <numerusform>Solvable: fewest %n step (step limit %1)</numerusform>
+            <numerusform>Solvable: fewest %n steps (step limit %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>解けます：%n 歩の解（最短かは未確認）</source>
+        <translation>
+            <numerusform>Solvable: a solution of %n step (perhaps not the fewest)</numerusform>
+            <numerusform>Solvable: a solution of %n steps (perhaps not the fewest)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>荷物 %n 個に%1です</source>
+        <translation>
+            <numerusform>%n box but %1</numerusform>
+            <numerusform>%n boxes but %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>格納置場が %n か所</source>
+        <translation>
+            <numerusform>%n storage place</numerusform>
+            <numerusform>%n storage places</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>残り %n 歩で解けます</source>
+        <translation>
+            <numerusform>Solvable in %n more step</numerusform>
+            <numerusform>Solvable in %n more steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>制限内に解ける手順は見つかりません（見つかった手順は %n 歩）</source>
+        <translation>
+            <numerusform>No solution within the limit found (the one found takes %n step)</numerusform>
+            <numerusform>No solution within the limit found (the one found takes %n steps)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>迷路 %n 個（%1 番から %2 番）を保存しました：%3</source>
+        <translation>
+            <numerusform>Saved %n maze (%1 to %2): %3</numerusform>
+            <numerusform>Saved %n mazes (%1 to %2): %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>迷路 %n 個を %1 番から取り込みました</source>
+        <translation>
+            <numerusform>%n maze imported from number %1 on</numerusform>
+            <numerusform>%n mazes imported from number %1 on</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>残り %n 歩以内で解けます</source>
+        <translation>
+            <numerusform>Solvable within %n more step</numerusform>
+            <numerusform>Solvable within %n more steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n歩</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation> · </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n押し</source>
+        <translation>
+            <numerusform>%n push</numerusform>
+            <numerusform>%n pushes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>迷路 %1 の最善手順（%2）を再生中
+キーかクリックで終了</source>
+        <translation>Replaying the best solution of maze %1 (%2)
+A key or a click ends it</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "files/game_paths.h"
 #include "platform/look.h"
 #include "platform/translation.h"
+#include "progress/result_text.h"
 
 namespace kelmo {
 
@@ -49,25 +50,17 @@ QString MazeListModel::caption(int row) const {
         return number + QStringLiteral("\n") +
                TranslatedMessage(QString::fromStdString(maze->problem));
     const MazeOrigin* origin = titles_.find(row + 1);
-    QString text = origin && !origin->title.empty()
-                       ? Translated(QT_TRANSLATE_NOOP("Kelmo", "%1　%2\n%3×%4・箱 %5・上限 %6"))
-                             .arg(number, QString::fromStdString(origin->title))
-                             .arg(maze->width)
-                             .arg(maze->height)
-                             .arg(maze->boxes)
-                             .arg(maze->limit)
-                       : Translated(QT_TRANSLATE_NOOP("Kelmo", "%1　%2×%3\n箱 %4・上限 %5"))
-                             .arg(number)
-                             .arg(maze->width)
-                             .arg(maze->height)
-                             .arg(maze->boxes)
-                             .arg(maze->limit);
+    QString text =
+        origin && !origin->title.empty()
+            ? Counted(QT_TRANSLATE_N_NOOP("Kelmo", "%1　%2\n%3×%4・箱 %n・上限 %5"), maze->boxes)
+                  .arg(number, QString::fromStdString(origin->title), QString::number(maze->width),
+                       QString::number(maze->height), QString::number(maze->limit))
+            : Counted(QT_TRANSLATE_N_NOOP("Kelmo", "%1　%2×%3\n箱 %n・上限 %4"), maze->boxes)
+                  .arg(number, QString::number(maze->width), QString::number(maze->height),
+                       QString::number(maze->limit));
     const MazeProgress* p = progress(row);
     if (p && p->solved)
-        return text + QStringLiteral("\n✔ ") +
-               Translated(QT_TRANSLATE_NOOP("Kelmo", "%1歩・%2押し"))
-                   .arg(p->bestSteps)
-                   .arg(p->bestPushes);
+        return text + QStringLiteral("\n✔ ") + StepsAndPushes(p->bestSteps, p->bestPushes);
     return text + QStringLiteral("\n") + Translated(QT_TRANSLATE_NOOP("Kelmo", "未解決"));
 }
 

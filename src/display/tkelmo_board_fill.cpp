@@ -8,6 +8,7 @@
 #include "levels/maze_titles.h"
 #include "light/game_light.h"
 #include "options/option_values.h"
+#include "platform/counted_text.h"
 #include "view/scaled_view.h"
 
 // Qt
@@ -106,7 +107,7 @@ void TKelmo::DrawTitleStrip(QPainter& painter, const QRect& strip) {
     if (Game.PlayActive && !Game.Unlimited && Game.StepLimit > 0 && left * 10 <= Game.StepLimit) {
         painter.setPen(colors::Red);
         painter.drawText(text, Qt::AlignHCenter | Qt::AlignVCenter,
-                         Translated(QT_TRANSLATE_NOOP("Kelmo", "残り %1 歩")).arg(left));
+                         Counted(QT_TRANSLATE_N_NOOP("Kelmo", "残り %n 歩"), left));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/board_geometry.h"
 #include "editor/board_note.h"
 #include "levels/step_limit.h"
+#include "platform/counted_text.h"
 #include "platform/translation.h"
 
 namespace kelmo {
@@ -22,14 +23,14 @@ LevelSolution solveSaved(const HintPosition& from, const std::atomic<bool>& canc
 SavedMazeAnswer savedMazeAnswer(const LevelSolution& solution) {
     switch (solution.verdict) {
     case Verdict::Fewest:
-        return {Translated(QT_TRANSLATE_NOOP("Kelmo", "解けます：最短 %1 歩（上限 %2 歩）"))
-                    .arg(solution.steps)
+        return {Counted(QT_TRANSLATE_N_NOOP("Kelmo", "解けます：最短 %n 歩（上限 %1 歩）"),
+                        solution.steps)
                     .arg(stepLimitFor(solution.steps)),
                 stepLimitFor(solution.steps)};
     case Verdict::Found:
         // The best steps known set the limit, as for an imported maze.
-        return {Translated(QT_TRANSLATE_NOOP("Kelmo", "解けます：%1 歩の解（最短かは未確認）"))
-                    .arg(solution.steps),
+        return {Counted(QT_TRANSLATE_N_NOOP("Kelmo", "解けます：%n 歩の解（最短かは未確認）"),
+                        solution.steps),
                 stepLimitFor(solution.steps)};
     case Verdict::Unsolvable:
         return {Translated(QT_TRANSLATE_NOOP("Kelmo", "解けません")), std::nullopt};

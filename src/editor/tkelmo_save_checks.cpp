@@ -7,6 +7,7 @@
 // own
 #include "editor/maze_checks.h"
 #include "platform/confirm_box.h"
+#include "platform/counted_text.h"
 
 // Qt
 #include <QStringList>
@@ -31,9 +32,8 @@ QString problemText(const MazeProblem& problem) {
     case MazeFault::NoBox:
         return Translated(QT_TRANSLATE_NOOP("Kelmo", "荷物がありません"));
     case MazeFault::PlacesUnlikeBoxes:
-        return Translated(QT_TRANSLATE_NOOP("Kelmo", "荷物 %1 個に格納置場が %2 か所です"))
-            .arg(problem.boxes)
-            .arg(problem.places);
+        return Counted(QT_TRANSLATE_N_NOOP("Kelmo", "荷物 %n 個に%1です"), problem.boxes)
+            .arg(Counted(QT_TRANSLATE_N_NOOP("Kelmo", "格納置場が %n か所"), problem.places));
     case MazeFault::BoxOutOfReach:
         return Translated(QT_TRANSLATE_NOOP("Kelmo", "人の届かない荷物があります（%1）"))
             .arg(cellText(problem.cell));

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/move_letters.h"
 #include "core/move_rule.h"
+#include "platform/counted_text.h"
 #include "platform/translation.h"
 
 // std
@@ -77,14 +78,13 @@ HintAdvice adviceFor(const HintPosition& from, const LevelSolution& solution,
 QString hintMessage(const HintAdvice& advice) {
     switch (advice.answer) {
     case HintAnswer::WithinLimit:
-        return Translated(QT_TRANSLATE_NOOP("Kelmo", "残り %1 歩で解けます")).arg(advice.steps);
+        return Counted(QT_TRANSLATE_N_NOOP("Kelmo", "残り %n 歩で解けます"), advice.steps);
     case HintAnswer::BeyondLimit:
         return Translated(QT_TRANSLATE_NOOP("Kelmo", "この先は制限内に解けません"));
     case HintAnswer::NoneFound:
-        return Translated(
-                   QT_TRANSLATE_NOOP(
-                       "Kelmo", "制限内に解ける手順は見つかりません（見つかった手順は %1 歩）"))
-            .arg(advice.steps);
+        return Counted(QT_TRANSLATE_N_NOOP(
+                           "Kelmo", "制限内に解ける手順は見つかりません（見つかった手順は %n 歩）"),
+                       advice.steps);
     case HintAnswer::Lost:
         return Translated(QT_TRANSLATE_NOOP("Kelmo", "解けません（行き詰まり）"));
     case HintAnswer::NoAnswer:

@@ -18,6 +18,7 @@
 #include "platform/application.h"
 #include "platform/clipboard.h"
 #include "platform/confirm_box.h"
+#include "platform/counted_text.h"
 #include "progress/maze_key.h"
 
 // std
@@ -124,8 +125,8 @@ void TKelmo::SaveLevelFileClick() {
     }
     file.commit();
     NoticeBox(
-        Translated(QT_TRANSLATE_NOOP("Kelmo", "迷路 %1 個（%2 番から %3 番）を保存しました：%4"))
-            .arg(group->numbers.size())
+        Counted(QT_TRANSLATE_N_NOOP("Kelmo", "迷路 %n 個（%1 番から %2 番）を保存しました：%3"),
+                static_cast<int>(group->numbers.size()))
             .arg(group->numbers.front())
             .arg(group->numbers.back())
             .arg(dialog.FileName),
@@ -186,8 +187,8 @@ void TKelmo::ImportDone(const ImportResult& result, bool paste) {
     Game.MazeCount = result.firstNumber + result.imported - 1;
     const int last = Game.MazeCount;
     if (!result.skips.empty() || !paste)
-        NoticeBox(Translated(QT_TRANSLATE_NOOP("Kelmo", "迷路 %1 個を %2 番から取り込みました"))
-                          .arg(result.imported)
+        NoticeBox(Counted(QT_TRANSLATE_N_NOOP("Kelmo", "迷路 %n 個を %1 番から取り込みました"),
+                          result.imported)
                           .arg(result.firstNumber) +
                       (result.skips.empty()
                            ? QString()

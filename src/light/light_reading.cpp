@@ -2,6 +2,7 @@
 #include "light/light_reading.h"
 
 // own
+#include "platform/counted_text.h"
 #include "platform/translation.h"
 
 // std
@@ -48,8 +49,7 @@ bool sameBoxes(const HintPosition& a, const HintPosition& b) {
 QString lightCaption(const LightReading& reading) {
     switch (reading.colour) {
     case LightColour::Green:
-        return Translated(QT_TRANSLATE_NOOP("Kelmo", "残り %1 歩以内で解けます"))
-            .arg(reading.steps);
+        return Counted(QT_TRANSLATE_N_NOOP("Kelmo", "残り %n 歩以内で解けます"), reading.steps);
     case LightColour::Amber:
         return Translated(QT_TRANSLATE_NOOP("Kelmo", "解けますが、残りの歩数では足りません"));
     case LightColour::Red:

@@ -4,12 +4,13 @@
 // own
 #include "core/board_geometry.h"
 #include "platform/translation.h"
+#include "progress/result_text.h"
 
 namespace kelmo {
 namespace {
 
 QString result(int steps, int pushes) {
-    return Translated(QT_TRANSLATE_NOOP("Kelmo", "%1歩・%2押し")).arg(steps).arg(pushes);
+    return StepsAndPushes(steps, pushes);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "files/game_paths.h"
 #include "files/record_files.h"
 #include "platform/translation.h"
+#include "progress/result_text.h"
 
 // Qt
 #include <QMenuBar>
@@ -67,11 +68,10 @@ bool TKelmo::ReplayBest(int number) {
     DrawBoard();
     Edtstep->SetText(QStringLiteral("0"));
     lblCheck->SetCaption(QStringLiteral("0"));
-    Note->Show(Translated(QT_TRANSLATE_NOOP("Kelmo", "迷路 %1 の最善手順（%2歩・%3押し）を再生中\n"
-                                                     "キーかクリックで終了"))
-                   .arg(number)
-                   .arg(best->bestSteps)
-                   .arg(best->bestPushes));
+    Note->Show(
+        Translated(QT_TRANSLATE_NOOP("Kelmo", "迷路 %1 の最善手順（%2）を再生中\n"
+                                              "キーかクリックで終了"))
+            .arg(QString::number(number), StepsAndPushes(best->bestSteps, best->bestPushes)));
     replay.pacer.Start(replay.moves.size(), [this](std::size_t i) {
         std::uint16_t key = keyOfMove(Session.replay.moves[i]);
         FormKeyDown(key, Qt::NoModifier);

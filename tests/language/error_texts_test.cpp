@@ -99,12 +99,13 @@ TEST_F(ErrorTexts, TheErrorBoxShowsEnglishWithItsClosingStop) {
 }
 
 TEST(Translations, EveryMarkedTextHasItsEnglish) {
-    // lupdate adds a text marked in the code as unfinished until someone writes its English.
+    // lupdate adds a text marked in the code as unfinished until someone writes its English, and
+    // marks one no longer in the code as vanished (or obsolete) unless told to drop it.
     QFile ts(QStringLiteral(KELMO_SOURCE_DIR "/translations/kelmo_en.ts"));
     ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(ts.readAll());
-    static const QRegularExpression unfinished(
-        QStringLiteral("<source>([^<]*)</source>\\s*<translation type=\"unfinished\""));
+    static const QRegularExpression unfinished(QStringLiteral(
+        "<source>([^<]*)</source>\\s*<translation type=\"(?:unfinished|vanished|obsolete)\""));
     QStringList missing;
     for (auto it = unfinished.globalMatch(text); it.hasNext();)
         missing << it.next().captured(1);
@@ -121,7 +122,8 @@ TEST(Translations, NoJapaneseTextIsKeptAsItsOwnEnglish) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() == QStringLiteral("source")) source = xml.readElementText();
         if (xml.name() == QStringLiteral("translation")) {
-            const QString english = xml.readElementText();
+            // A count's translation holds one form per plural, each checked.
+            const QString english = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             if (LeftInJapanese(english)) left << source + QStringLiteral(" -> ") + english;
         }
     }
