@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>直接入力</source>
-        <translation>Type in</translation>
+        <translation>Type No.</translation>
     </message>
     <message>
         <source>歩数</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>許容歩数</source>
-        <translation>Allowed</translation>
+        <translation>Max ±10</translation>
     </message>
     <message>
         <source>無制限</source>
-        <translation>No max</translation>
+        <translation>No limit</translation>
     </message>
     <message>
         <source>現在格納数</source>
@@ -77,7 +77,8 @@
     </message>
     <message>
         <source>記録</source>
-        <translation>Save</translation>
+        <translation>Set
+start</translation>
     </message>
     <message>
         <source>ファイル関連</source>
@@ -792,6 +793,282 @@ Any key or click closes this. &quot;How to play&quot; in &quot;Options&quot; sho
             <numerusform>No solution within the limit found (the one found takes %n steps)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>クリックするとゲームを終了します</source>
+        <translation>Click to quit the game</translation>
+    </message>
+    <message>
+        <source>ゲームの題字</source>
+        <translation>The game&apos;s title</translation>
+    </message>
+    <message>
+        <source>いまの絵柄の絵です。クリックするとこの迷路をやり直します</source>
+        <translation>The current theme&apos;s picture. Click it to start this maze again</translation>
+    </message>
+    <message>
+        <source>遊んでいる迷路と、その歩数・許容歩数・格納数</source>
+        <translation>The maze in play, its steps, its step limit and its stored boxes</translation>
+    </message>
+    <message>
+        <source>遊んでいる迷路の番号です。番号を入力するとその迷路を始めます</source>
+        <translation>Number of the maze in play. Type a number to start that maze</translation>
+    </message>
+    <message>
+        <source>前の迷路・次の迷路を始めます</source>
+        <translation>Starts the previous or the next maze</translation>
+    </message>
+    <message>
+        <source>迷路の数</source>
+        <translation>How many mazes there are</translation>
+    </message>
+    <message>
+        <source>上の欄に迷路の番号を入力できます</source>
+        <translation>A maze number can be typed in the box above</translation>
+    </message>
+    <message>
+        <source>この迷路で歩いた歩数</source>
+        <translation>Steps walked in this maze</translation>
+    </message>
+    <message>
+        <source>許容歩数：これを超えて歩くとゲームオーバーです</source>
+        <translation>Step limit: walking more steps than this loses the game</translation>
+    </message>
+    <message>
+        <source>許容歩数：これを超えて歩くとゲームオーバーです。入力して変えると迷路のファイルに保存されます</source>
+        <translation>Step limit: walking more steps than this loses the game. A number typed here is saved in the maze&apos;s file</translation>
+    </message>
+    <message>
+        <source>許容歩数を 10 歩ずつ増やし減らしします。迷路のファイルに保存されます</source>
+        <translation>Raises or lowers the step limit by 10, saved in the maze&apos;s file</translation>
+    </message>
+    <message>
+        <source>このゲームに限り歩数の制限をなくします</source>
+        <translation>Lifts the step limit for this game only</translation>
+    </message>
+    <message>
+        <source>格納置場に載っている荷物の数</source>
+        <translation>Boxes now on storage places</translation>
+    </message>
+    <message>
+        <source>この迷路を開始位置からやり直します</source>
+        <translation>Starts this maze again from its start</translation>
+    </message>
+    <message>
+        <source>この位置を迷路の開始位置として保存します</source>
+        <translation>Saves this position as the maze&apos;s start</translation>
+    </message>
+    <message>
+        <source>いまの時刻と、この迷路を始めてからの時間</source>
+        <translation>The time of day, and the time spent on this maze</translation>
+    </message>
+    <message>
+        <source>いまの時刻</source>
+        <translation>The time of day</translation>
+    </message>
+    <message>
+        <source>この迷路を始めてからの時間</source>
+        <translation>Time spent on this maze so far</translation>
+    </message>
+    <message>
+        <source>ゲームを終了します</source>
+        <translation>Quits the game</translation>
+    </message>
+    <message>
+        <source>この項目は何もしません</source>
+        <translation>This item does nothing</translation>
+    </message>
+    <message>
+        <source>途中のゲームをファイルに保存します</source>
+        <translation>Saves the game in progress to a file</translation>
+    </message>
+    <message>
+        <source>保存したゲームをファイルから読み込みます</source>
+        <translation>Loads a saved game from a file</translation>
+    </message>
+    <message>
+        <source>ファイルを選んでその迷路を始めます</source>
+        <translation>Starts the maze in a file you choose</translation>
+    </message>
+    <message>
+        <source>次の絵柄に切り替えます</source>
+        <translation>Switches to the next theme</translation>
+    </message>
+    <message>
+        <source>次の曲に切り替えて流します</source>
+        <translation>Plays the next tune</translation>
+    </message>
+    <message>
+        <source>音楽を止めたり流したりします</source>
+        <translation>Turns the music off or on</translation>
+    </message>
+    <message>
+        <source>迷路を編集します：クリックで壁を置きます</source>
+        <translation>Edits the maze: a click places a wall</translation>
+    </message>
+    <message>
+        <source>迷路を編集します：クリックで荷物を置きます</source>
+        <translation>Edits the maze: a click places a box</translation>
+    </message>
+    <message>
+        <source>迷路を編集します：クリックで人を置きます</source>
+        <translation>Edits the maze: a click places the man</translation>
+    </message>
+    <message>
+        <source>迷路を編集します：クリックで迷路の大きさを決めます</source>
+        <translation>Edits the maze: a click sets the maze&apos;s size</translation>
+    </message>
+    <message>
+        <source>空の新しい迷路を作ります</source>
+        <translation>Starts a new, empty maze</translation>
+    </message>
+    <message>
+        <source>迷路を編集します：クリックで格納置場を置きます</source>
+        <translation>Edits the maze: a click places a storage place</translation>
+    </message>
+    <message>
+        <source>編集した迷路をファイル名を指定して保存します</source>
+        <translation>Saves the edited maze under a file name you choose</translation>
+    </message>
+    <message>
+        <source>編集した迷路を保存して編集を終えます</source>
+        <translation>Saves the edited maze and ends editing</translation>
+    </message>
+    <message>
+        <source>編集をやめて迷路を読み込み直します</source>
+        <translation>Ends editing and loads the maze again from its file</translation>
+    </message>
+    <message>
+        <source>キャラクタの升目を盤面に描きます</source>
+        <translation>Draws the character grid on the board</translation>
+    </message>
+    <message>
+        <source>迷路の編集中なら、クリックでの編集を止めます（保存はしません）</source>
+        <translation>While a maze is being edited, stops editing by clicks (nothing is saved)</translation>
+    </message>
+    <message>
+        <source>クリックでの編集を止めます</source>
+        <translation>Stops editing by clicks</translation>
+    </message>
+    <message>
+        <source>クリックでの迷路の編集を再び始めます</source>
+        <translation>Resumes editing the maze by clicks</translation>
+    </message>
+    <message>
+        <source>ウィンドウを大きく表示します</source>
+        <translation>Shows the window larger</translation>
+    </message>
+    <message>
+        <source>ウィンドウを小さく表示します</source>
+        <translation>Shows the window smaller</translation>
+    </message>
+    <message>
+        <source>ウィンドウを画面に収まる大きさにします</source>
+        <translation>Sizes the window to fit the screen</translation>
+    </message>
+    <message>
+        <source>画面全体に表示します。もう一度選ぶと元に戻ります</source>
+        <translation>Fills the whole screen; choose it again to go back</translation>
+    </message>
+    <message>
+        <source>格納置場に載った荷物に印を付けます</source>
+        <translation>Marks boxes that stand on storage places</translation>
+    </message>
+    <message>
+        <source>迷路の壁の外を床でなく背景色で描きます</source>
+        <translation>Draws outside the walls in the background colour, not as floor</translation>
+    </message>
+    <message>
+        <source>盤面を拡大してウィンドウいっぱいに表示します</source>
+        <translation>Magnifies the board to fill the window</translation>
+    </message>
+    <message>
+        <source>荷物を押し込むと二度と動かせなくなる床を薄く描きます</source>
+        <translation>Shades floor where a pushed box could never move again</translation>
+    </message>
+    <message>
+        <source>もう動かせない荷物に印を付けます</source>
+        <translation>Marks boxes that can no longer be moved</translation>
+    </message>
+    <message>
+        <source>この迷路がまだ解けるかどうかをランプで知らせます</source>
+        <translation>A light shows whether this maze can still be solved</translation>
+    </message>
+    <message>
+        <source>追加の表示と手助けをすべて切り、2005 年のとおりに遊びます</source>
+        <translation>Turns every addition off and plays the game as it was in 2005</translation>
+    </message>
+    <message>
+        <source>最後の一手を取り消します</source>
+        <translation>Takes the last move back</translation>
+    </message>
+    <message>
+        <source>取り消した一手をもう一度指します</source>
+        <translation>Makes the move taken back again</translation>
+    </message>
+    <message>
+        <source>解くための次の一手を示します</source>
+        <translation>Shows a next move towards the solution</translation>
+    </message>
+    <message>
+        <source>編集中の迷路を試しに遊びます</source>
+        <translation>Plays the maze being edited, to try it</translation>
+    </message>
+    <message>
+        <source>迷路の一覧から選んで始めます</source>
+        <translation>Starts a maze chosen from the list</translation>
+    </message>
+    <message>
+        <source>前の迷路を始めます</source>
+        <translation>Starts the previous maze</translation>
+    </message>
+    <message>
+        <source>次の迷路を始めます</source>
+        <translation>Starts the next maze</translation>
+    </message>
+    <message>
+        <source>この迷路を記録や許容歩数を変える前の最初の状態に戻します</source>
+        <translation>Puts this maze back as it was before any start or step limit was saved</translation>
+    </message>
+    <message>
+        <source>迷路集のファイルから迷路を取り込みます</source>
+        <translation>Imports mazes from a level file</translation>
+    </message>
+    <message>
+        <source>迷路を迷路集のファイルに書き出します</source>
+        <translation>Writes the mazes to a level file</translation>
+    </message>
+    <message>
+        <source>クリップボードの迷路を取り込みます</source>
+        <translation>Imports mazes from the clipboard</translation>
+    </message>
+    <message>
+        <source>この迷路を文字でクリップボードにコピーします</source>
+        <translation>Copies this maze as text to the clipboard</translation>
+    </message>
+    <message>
+        <source>この迷路の最善手順をクリップボードにコピーします</source>
+        <translation>Copies this maze&apos;s best solution to the clipboard</translation>
+    </message>
+    <message>
+        <source>表示を日本語にします</source>
+        <translation>Shows the game in Japanese</translation>
+    </message>
+    <message>
+        <source>表示を英語にします</source>
+        <translation>Shows the game in English</translation>
+    </message>
+    <message>
+        <source>遊び方の説明を表示します</source>
+        <translation>Shows how to play</translation>
+    </message>
+    <message>
+        <source>この絵柄に切り替えます</source>
+        <translation>Switches to this theme</translation>
+    </message>
+    <message>
+        <source>この曲を流します</source>
+        <translation>Plays this tune</translation>
+    </message>
     <message numerus="yes">
         <source>迷路 %n 個（%1 番から %2 番）を保存しました：%3</source>
         <translation>
@@ -836,6 +1113,22 @@ Any key or click closes this. &quot;How to play&quot; in &quot;Options&quot; sho
 キーかクリックで終了</source>
         <translation>Replaying the best solution of maze %1 (%2)
 A key or a click ends it</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>効果音の大きさを選びます</source>
+        <translation>Chooses how loud the sound effects are</translation>
+    </message>
+    <message>
+        <source>音楽の大きさを選びます</source>
+        <translation>Chooses how loud the music is</translation>
+    </message>
+    <message>
+        <source>この音量にします</source>
+        <translation>Sets this volume</translation>
     </message>
 </context>
 </TS>

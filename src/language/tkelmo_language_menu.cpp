@@ -4,15 +4,20 @@
 #include "ui/tkelmo.h"
 
 // own
+#include "language/caption_faces.h"
 #include "language/language_choice.h"
+#include "language/tooltips.h"
 
 namespace kelmo {
 
 void TKelmo::ChooseLanguage(Language language) {
     RememberLanguage(Options, language);
     SetLanguage(language);
-    for (QWidget* root : Roots())
+    for (QWidget* root : Roots()) {
         RetranslateCaptions(root);
+        ShowCaptionFaces(*root);
+    }
+    ShowToolTips(*this);
     ShowLanguageChoice();
 }
 

@@ -3,6 +3,7 @@
 
 // own
 #include "platform/application.h"
+#include "platform/layout_font.h"
 #include "platform/translation.h"
 
 namespace kelmo {
@@ -21,6 +22,7 @@ void TButton::Retranslate() {
 }
 
 void TButton::SetFont(const TFont& font) {
+    KeepLayoutFont(*this, font);
     setFont(font.qfont());
     // Light captions sit on a dark face and dark captions on a light one, so both read well.
     const bool lightText = font.Color.lightness() > 128;

@@ -5,6 +5,7 @@
 #include "files/number_text.h"
 #include "platform/application.h"
 #include "platform/click_on_release.h"
+#include "platform/layout_font.h"
 #include "platform/translation.h"
 
 // Qt
@@ -32,6 +33,7 @@ void TLabel::Retranslate() {
 }
 
 void TLabel::SetFont(const TFont& font) {
+    KeepLayoutFont(*this, font);
     setFont(font.qfont());
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, font.Color);

@@ -4,6 +4,8 @@
 
 // own
 #include "display/theme_table.h"
+#include "language/caption_faces.h"
+#include "language/tooltips.h"
 #include "platform/look.h"
 #include "sound/music_menu.h"
 #include "ui/main_menu.h"
@@ -166,6 +168,7 @@ void TKelmo::BuildLayout() {
         DrawTitleStrip(painter, strip);
     };
     ApplyBoardFill();
+    ShowToolTips(*this);
 }
 
 void TKelmo::BuildSidePanel() {
@@ -202,7 +205,7 @@ void TKelmo::BuildSidePanel() {
             MazeBox, {8, 32, 49, 25}, TFont{Gothic, 19, Bold, White}},
         {Arrows(&TKelmo::UpDownMaze, Vertical, 1, 1000, 1, 1), {},
             MazeBox, {64, 24, 25, 41}, {}},
-        {Label(&TKelmo::LblM), "<",
+        {Label(&TKelmo::LblM), QT_TRANSLATE_NOOP("Kelmo", "<"),
             MazeBox, {96, 40, 11, 19}, TFont{Gothic, 19, Bold, White}},
         {Label(&TKelmo::LblMax), "12",
             MazeBox, {112, 40, 22, 19}, TFont{Gothic, 19, Bold, White}},
@@ -254,6 +257,7 @@ void TKelmo::BuildSidePanel() {
         control->setGeometry(row.place);
     }
     BtnMem->raise();
+    ShowCaptionFaces(*GroupBox1);
 }
 
 void TKelmo::BuildMenus() {

@@ -50,10 +50,16 @@ void checkSource(std::vector<QString>& problems, const QObject& control, const Q
 void checkWidth(std::vector<QString>& problems, const QWidget& control, const QString& caption,
                 int room, bool wraps = false) {
     const QFontMetrics metrics(control.font());
+    // A caption broken into lines needs its widest line across and all its lines down.
+    const QStringList lines = caption.split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
     const QRect needed =
         wraps ? metrics.boundingRect(QRect(0, 0, room, INT_MAX), Qt::TextWordWrap, caption)
-              : QRect(0, 0, metrics.horizontalAdvance(caption), 0);
-    if (needed.width() > room || (wraps && needed.height() > control.height()))
+              : QRect(0, 0, widest, lines.size() > 1 ? metrics.height() * lines.size() : 0);
+    if (needed.width() > room ||
+        ((wraps || lines.size() > 1) && needed.height() > control.height()))
         problems.push_back(
             describe(control, caption) +
             QStringLiteral(" needs %1 pixels, has %2").arg(needed.width()).arg(room));

@@ -59,7 +59,7 @@ TEST_F(LanguageChoice, EnglishTakesEffectAtOnceAndJapaneseComesBack) {
     EXPECT_EQ(CurrentLanguage(), Language::English);
     EXPECT_EQ(window->BitInit->Caption(), QStringLiteral("Restart"));
     EXPECT_EQ(window->GroupBox3->Caption(), QStringLiteral("Maze No."));
-    EXPECT_EQ(window->LblStep->Caption(), QStringLiteral("Allowed"));
+    EXPECT_EQ(window->LblStep->Caption(), QStringLiteral("Max ±10"));
     EXPECT_EQ(window->K1->Caption(), QStringLiteral("File"));
     EXPECT_EQ(window->OptionMenu->Menu().Caption(), QStringLiteral("Options"));
     EXPECT_EQ(window->AutoExit->Caption(), QStringLiteral("Finish (Save)"));
