@@ -4,7 +4,7 @@
 #include "ui/tkelmo.h"
 
 // own
-#include "files/game_paths.h"
+#include "options/choice_marks.h"
 #include "options/option_values.h"
 #include "sound/sound_table.h"
 
@@ -29,14 +29,8 @@ void TKelmo::RestoreChoices() {
 }
 
 void TKelmo::RememberChoices() {
-    // The track the player hears: the one on the music channel, which a choice from the music
-    // menu puts there without making it the current track.
-    int heard = Game.MusicTrack;
-    for (int track = FirstTrack; track <= LastTrack; ++track)
-        if (MPly4.FileName == Dir(SoundFolder + Game.SoundFiles[static_cast<std::size_t>(track)]))
-            heard = track;
     Options.Set(RememberedTheme, static_cast<int>(Game.ThemeNo));
-    Options.Set(RememberedMusicTrack, heard);
+    Options.Set(RememberedMusicTrack, HeardTrack(*this));
     Options.Set(RememberedMusicOn, Game.MusicOn);
 }
 

@@ -6,6 +6,7 @@
 #include "display/theme_table.h"
 #include "language/caption_faces.h"
 #include "language/tooltips.h"
+#include "options/choice_marks.h"
 #include "platform/look.h"
 #include "sound/music_menu.h"
 #include "ui/main_menu.h"
@@ -169,6 +170,7 @@ void TKelmo::BuildLayout() {
     };
     ApplyBoardFill();
     ShowToolTips(*this);
+    MarkCurrentChoicesAsMenusOpen(*this);
 }
 
 void TKelmo::BuildSidePanel() {
