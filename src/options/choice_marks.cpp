@@ -10,10 +10,12 @@
 namespace kelmo {
 namespace {
 
-void mark(TMenuItem& item, bool marks, bool current) {
+// Only the item in play is checkable: the others show no empty box beside them, as a menu of
+// commands would not.
+void mark(TMenuItem& item, bool marked) {
     QAction* action = item.Action();
-    action->setCheckable(marks);
-    action->setChecked(marks && current);
+    action->setCheckable(marked);
+    action->setChecked(marked);
 }
 
 } // namespace
@@ -30,11 +32,11 @@ int HeardTrack(const TKelmo& window) {
 void MarkCurrentChoices(TKelmo& window) {
     const bool marks = !window.Options.Get(OriginalLook);
     for (int themeNo = 1; themeNo <= ThemeCount; ++themeNo)
-        mark(*window.ThemeItems[themeNo], marks, themeNo == window.Game.ThemeNo);
+        mark(*window.ThemeItems[themeNo], marks && themeNo == window.Game.ThemeNo);
     const int heard = HeardTrack(window);
     for (std::size_t place = 0; place < MusicMenu.size(); ++place) {
         const int track = MusicMenu[place].track;
-        mark(*window.MusicItems[place], marks, track != 0 && track == heard);
+        mark(*window.MusicItems[place], marks && track != 0 && track == heard);
     }
 }
 

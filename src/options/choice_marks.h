@@ -2,7 +2,8 @@
 #pragma once
 // The theme and the tune in play carry a check mark in their menus, "キャラクタ" and "サウンド",
 // while the display options are on. The classic look shows both menus as they always were: no
-// marks and no room for them.
+// marks and no room for them. Only the marked item shows a box, so the others read as plain
+// commands.
 
 namespace kelmo {
 

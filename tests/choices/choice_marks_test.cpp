@@ -15,8 +15,8 @@
 namespace kelmo::testing {
 namespace {
 
-// The captions of a menu's marked items, "-" for a menu with no room for marks, as the menu shows
-// them when it opens.
+// The captions of a menu's marked items as the menu shows them when it opens; "-" for a menu with
+// no item that can carry a mark, so no room for marks at all.
 std::string marked(QMenu* menu) {
     emit menu->aboutToShow();
     std::string found;
