@@ -93,7 +93,8 @@ Limit judge(const std::string& name, int number, const LevelSolution& s, double 
     case Verdict::Fewest:
     case Verdict::Found:
         v.stepLimit = stepLimitFor(s.steps);
-        v.summary = std::to_string(s.steps) + " steps, " + verdictName(s.verdict);
+        v.summary = std::to_string(s.steps) + (s.steps == 1 ? " step, " : " steps, ") +
+                    verdictName(s.verdict);
         if (s.steps > HighestStepLimit)
             err << "warning: " << name << " needs " << s.steps << " steps, more than the highest "
                 << "step limit; maze " << number << " gets the step limit " << HighestStepLimit

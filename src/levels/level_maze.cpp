@@ -78,8 +78,9 @@ std::string importProblem(const TextLevel& level) {
     const auto [boxes, places] = levelContents(level);
     if (boxes == 0) return "it has no boxes";
     if (places < boxes)
-        return "it has " + std::to_string(places) + " storage places for " + std::to_string(boxes) +
-               " boxes";
+        return "it has " + std::to_string(places) +
+               (places == 1 ? " storage place for " : " storage places for ") +
+               std::to_string(boxes) + (boxes == 1 ? " box" : " boxes");
     return {};
 }
 

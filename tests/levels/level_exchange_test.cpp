@@ -343,7 +343,7 @@ TEST_F(LevelExchange, ImportSkipsLevelsWithNothingToStoreOrTooFewPlaces) {
     EXPECT_EQ(result.skipped, 2);
     EXPECT_NE(err.str().find("\"Empty room\" (line 2): it has no boxes"), std::string::npos)
         << err.str();
-    EXPECT_NE(err.str().find("\"One place, two boxes\" (line 7): it has 1 storage places for 2 "
+    EXPECT_NE(err.str().find("\"One place, two boxes\" (line 7): it has 1 storage place for 2 "
                              "boxes"),
               std::string::npos)
         << err.str();
@@ -354,7 +354,7 @@ TEST_F(LevelExchange, ImportSaysWhetherTheStepsAreProvenFewest) {
     ImportOptions options;
     options.folder = folder_.string();
     importLevels((folder_ / "levels.txt").string(), options, out, err);
-    EXPECT_NE(out.str().find("3: 5 × 3, 1 box, 1 steps, fewest, limit 100"), std::string::npos)
+    EXPECT_NE(out.str().find("3: 5 × 3, 1 box, 1 step, fewest, limit 100"), std::string::npos)
         << out.str();
     EXPECT_EQ(err.str().find("\x1b"), std::string::npos) << "no progress bar off a terminal";
 }

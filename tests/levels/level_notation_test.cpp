@@ -138,8 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"TooHighForTheBoard", tooHighForTheBoard(),
                   "it is 3 × 18, larger than the board's 22 × 17"},
         FaultCase{"NoBox", "####\n#@.#\n####\n", "it has no boxes"},
-        FaultCase{"TooFewPlaces", "######\n#@$$.#\n######\n",
-                  "it has 1 storage places for 2 boxes"},
+        FaultCase{"TooFewPlaces", "######\n#@$$.#\n######\n", "it has 1 storage place for 2 boxes"},
+        FaultCase{"NoPlaceForTheBox", "#####\n#@$ #\n#####\n", "it has 0 storage places for 1 box"},
+        FaultCase{"TwoPlacesForThreeBoxes", "########\n#@$$$..#\n########\n",
+                  "it has 2 storage places for 3 boxes"},
         FaultCase{"Open", "#####\n#@$. \n#####\n",
                   "it is not enclosed by walls: the man can walk off it"}),
     [](const auto& info) { return std::string(info.param.name); });
