@@ -68,6 +68,8 @@ mkdir -p docs
 convert "$work/screen.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -resize 50% -strip \
     -define png:exclude-chunks=date,time "$out"
 echo "screenshot: wrote $out ($(identify -format '%wx%h' "$out"))"
+# The chooser's picture is of the Japanese game only.
+[ "$lang" = ja ] || exit 0
 
 # The chooser: F3 over the game; its thumbnails are drawn when the first card is no longer plain.
 xdotool windowfocus --sync "$win" key F3
