@@ -60,7 +60,8 @@ void ShowCaptionFaces(QWidget& root) {
             label->setFont(*face);
             // A caption made smaller sits in the middle of its line rather than at its top.
             const bool smaller = face->pixelSize() < layout->pixelSize();
-            label->setAlignment(Qt::AlignLeft | (smaller ? Qt::AlignVCenter : Qt::AlignTop));
+            label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) |
+                                (smaller ? Qt::AlignVCenter : Qt::AlignTop));
         }
         // A button's face keeps a few pixels of frame on each side.
         if (auto* button = dynamic_cast<TButton*>(widget))
