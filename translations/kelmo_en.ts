@@ -373,6 +373,14 @@ start</translation>
         <translation>Enter or N: next maze</translation>
     </message>
     <message>
+        <source>ゲームオーバー 歩数の上限 %1 を超えました</source>
+        <translation>Game over: past the step limit of %1</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z で一手戻す・F2 でやり直し</source>
+        <translation>Ctrl+Z takes the step back, F2 starts again</translation>
+    </message>
+    <message>
         <source>原作どおりの表示</source>
         <translation>Classic look (as in 2005)</translation>
     </message>

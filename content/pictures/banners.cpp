@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The completion and game-over banners, 128 x 72: outlined Japanese text on a ribbon.
+// The completion and game-over banners, 128 x 72: outlined text on a ribbon, in Japanese and in
+// English.
 // own
 #include "pictures.h"
 
@@ -89,14 +90,45 @@ QString bannerFontFamily() {
     return family;
 }
 
+namespace {
+
+// The colours and confetti of each banner, whatever language it speaks.
+BannerLook clearedLook(const char* text) {
+    return {QColor(0xfff6d8),
+            QColor(0xffd9a8),
+            QColor(0xf05a3a),
+            QColor(0xc8382a),
+            QColor(0xa82a1e),
+            QString::fromUtf8(text),
+            21};
+}
+
+BannerLook gameOverLook(const char* text) {
+    return {QColor(0x2a2450),
+            QColor(0x4a3a70),
+            QColor(0x6a5aa8),
+            QColor(0x4a3a88),
+            QColor(0x241a48),
+            QString::fromUtf8(text),
+            22};
+}
+
+} // namespace
+
 void drawClearedBanner(QPainter& painter) {
-    drawBanner(painter, {QColor(0xfff6d8), QColor(0xffd9a8), QColor(0xf05a3a), QColor(0xc8382a),
-                         QColor(0xa82a1e), QString::fromUtf8("クリア！"), 21});
+    drawBanner(painter, clearedLook("クリア！"));
 }
 
 void drawGameOverBanner(QPainter& painter) {
-    drawBanner(painter, {QColor(0x2a2450), QColor(0x4a3a70), QColor(0x6a5aa8), QColor(0x4a3a88),
-                         QColor(0x241a48), QString::fromUtf8("ゲームオーバー"), 22});
+    drawBanner(painter, gameOverLook("ゲームオーバー"));
+}
+
+void drawEnglishClearedBanner(QPainter& painter) {
+    drawBanner(painter, clearedLook("SOLVED!"));
+}
+
+void drawEnglishGameOverBanner(QPainter& painter) {
+    drawBanner(painter, gameOverLook("GAME OVER"));
 }
 
 } // namespace kelmo::paint

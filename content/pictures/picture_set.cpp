@@ -2,6 +2,7 @@
 // own
 #include "picture_set.h"
 #include "pictures.h"
+#include "display/english_banners.h"
 #include "display/theme_table.h"
 
 // std
@@ -29,8 +30,8 @@ void drawHero(Sketch& s, const ThemeLook& theme, Facing facing) {
         drawPerson(s, theme.person, facing);
 }
 
-// The solid part of a figure (its soft shadow and fine whiskers left out), grown by `radius` pixels with a soft
-// edge and filled with one colour.
+// The solid part of a figure (its soft shadow and fine whiskers left out), grown by `radius` pixels
+// with a soft edge and filled with one colour.
 QImage grownSilhouette(const QImage& figure, int radius, QColor colour) {
     const int w = figure.width(), h = figure.height();
     std::vector<bool> solid(std::size_t(w) * h);
@@ -141,6 +142,11 @@ std::vector<Picture> allPictures() {
                 pictures.push_back(std::move(picture));
         }
     }
+    // The game's names carry the folder separator in front.
+    pictures.push_back(
+        {QString::fromUtf8(EnglishClearedPicture + 1), bannerSize, drawEnglishClearedBanner});
+    pictures.push_back(
+        {QString::fromUtf8(EnglishGameOverPicture + 1), bannerSize, drawEnglishGameOverBanner});
     return pictures;
 }
 

@@ -28,7 +28,8 @@ struct Picture {
 };
 
 // Every file the seven theme rows name, once each: names that differ only in letter case
-// ("PL.bmp" and "Pl.bmp") are one file, because the game finds pictures regardless of case.
+// ("PL.bmp" and "Pl.bmp") are one file, because the game finds pictures regardless of case. Then
+// the English banners.
 std::vector<Picture> allPictures();
 
 // The file name of one slot of one theme, as the game's theme table names it.

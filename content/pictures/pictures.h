@@ -21,13 +21,15 @@ void drawGoal(Sketch& sketch, const ThemeLook& theme);
 
 // Side-panel pictures, 121 x 81, by their file name.
 void drawPanel(QPainter& painter, const QString& fileName);
-// The completion and game-over banners, 128 x 72.
+// The completion and game-over banners, 128 x 72, in Japanese and in English.
 void drawClearedBanner(QPainter& painter);
 void drawGameOverBanner(QPainter& painter);
+void drawEnglishClearedBanner(QPainter& painter);
+void drawEnglishGameOverBanner(QPainter& painter);
 // The application icon at any size: a box on a storage place with a small man.
 void drawIcon(QPainter& painter, int size);
 
-// The family used for the banners' Japanese text.
+// The family used for the banners' text.
 QString bannerFontFamily();
 
 } // namespace kelmo::paint

@@ -5,6 +5,9 @@
 
 // own
 #include "core/board_geometry.h"
+#include "core/run_time_error.h"
+#include "display/english_banners.h"
+#include "files/game_paths.h"
 #include "files/number_text.h"
 #include "sound/sound_table.h"
 
@@ -30,10 +33,41 @@ void TKelmo::BitInitClick() {
     Progress.gameStarted(Game);
 }
 
+namespace {
+
+// The banner beside the theme's own that says it in English; empty when the play folder has none
+// (one made before there were English banners), and then the theme's banner is shown.
+TBitmap englishBanner(const std::string& path) {
+    TBitmap banner;
+    try {
+        banner.LoadFromFile(path);
+    } catch (const InOutError&) {
+        banner.Release();
+    }
+    return banner;
+}
+
+// The note after a loss, as a win has one: the step limit gone past, and how to go on.
+QString lossText(int stepLimit) {
+    return Translated(QT_TRANSLATE_NOOP("Kelmo", "ゲームオーバー 歩数の上限 %1 を超えました"))
+               .arg(stepLimit) +
+           QStringLiteral("\n") +
+           Translated(QT_TRANSLATE_NOOP("Kelmo", "Ctrl+Z で一手戻す・F2 でやり直し"));
+}
+
+} // namespace
+
 // What a won and a lost game share: the banner, the music stopped, the end sound, and the game
-// marked as over.
+// marked as over. With English captions the banner says it in English; the original look keeps
+// the theme's banner in every language.
 void TKelmo::EndGame(ImageSlot banner, int sound) {
-    Canvas.Draw(geometry::BannerLeft, geometry::BannerTop, Images[banner]);
+    TBitmap english;
+    if (ComfortRules() && CurrentLanguage() == Language::English)
+        english = englishBanner(
+            Dir(PictureFolder + std::string(banner == ClearedImage ? EnglishClearedPicture
+                                                                   : EnglishGameOverPicture)));
+    Canvas.Draw(geometry::BannerLeft, geometry::BannerTop,
+                english.Empty() ? Images[banner] : english);
     oto4(Game.MusicTrack);
     oto3(sound);
     song3();
@@ -87,6 +121,8 @@ void TKelmo::GameOver() {
     if (TryingMaze()) return EndTrial(TrialEnd::Lost);
     EndPlay(PlayChange::Lost);
     EndGame(GameOverImage, LossSound);
+    // The original look leaves the lost position alone under the game-over picture.
+    if (ComfortRules()) Note->Show(lossText(Game.StepLimit));
 }
 
 void TKelmo::btnMugenClick() {

@@ -11,6 +11,7 @@
 
 // std
 #include <array>
+#include <utility>
 #include <cstdlib>
 #include <iterator>
 #include <cmath>
@@ -129,22 +130,42 @@ double meanBrightness(const QImage& image) {
 
 class ThemePictures : public testing::TestWithParam<ThemeFiles> {};
 
+void expectPlain24BitBitmap(const QString& name, QSize size) {
+    SCOPED_TRACE(name.toStdString());
+    const QString path = resolve(name);
+    ASSERT_FALSE(path.isEmpty()) << "missing from Bmp/";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(54);
+    ASSERT_EQ(header.size(), 54);
+    EXPECT_EQ(header.left(2), QByteArray("BM"));
+    EXPECT_EQ(quint8(header[28]) | quint8(header[29]) << 8, 24) << "bits per pixel";
+    EXPECT_EQ(header.mid(30, 4), QByteArray(4, '\0')) << "compression";
+    const QImage image(path, "BMP");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), size);
+}
+
 TEST_P(ThemePictures, EveryFileIsAPlain24BitBitmapOfItsSize) {
-    for (int slot = 0; slot < 11; ++slot) {
-        const QString name = GetParam().files[slot];
-        SCOPED_TRACE(name.toStdString());
-        const QString path = resolve(name);
-        ASSERT_FALSE(path.isEmpty()) << "missing from Bmp/";
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray header = file.read(54);
-        ASSERT_EQ(header.size(), 54);
-        EXPECT_EQ(header.left(2), QByteArray("BM"));
-        EXPECT_EQ(quint8(header[28]) | quint8(header[29]) << 8, 24) << "bits per pixel";
-        EXPECT_EQ(header.mid(30, 4), QByteArray(4, '\0')) << "compression";
-        const QImage image(path, "BMP");
-        ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.size(), expectedSize(slot));
+    for (int slot = 0; slot < 11; ++slot)
+        expectPlain24BitBitmap(GetParam().files[slot], expectedSize(slot));
+}
+
+// With English captions a win and a loss show banners of their own, beside the theme's and in
+// their style: the same sky and confetti round a different text.
+TEST(EnglishBanners, LieBesideTheThemesOwnInTheirStyle) {
+    const std::pair<const char*, const char*> pairs[] = {{"Champ_en.bmp", "Champ.bmp"},
+                                                         {"Bad_en.bmp", "Bad.bmp"}};
+    for (const auto& [english, japanese] : pairs) {
+        expectPlain24BitBitmap(english, {128, 72});
+        const QImage ours(resolve(english)), theirs(resolve(japanese));
+        ASSERT_EQ(ours.size(), theirs.size()) << english;
+        int differing = 0;
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x)
+                differing += ours.pixel(x, y) != theirs.pixel(x, y);
+        EXPECT_GT(differing, ours.width() * ours.height() / 20) << english << ": another text";
+        EXPECT_EQ(ours.pixel(2, 2), theirs.pixel(2, 2)) << english << ": the same sky";
     }
 }
 

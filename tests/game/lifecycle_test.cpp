@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Restart, completion with its recorded result, and game over.
+// Restart, completion with its recorded result, and game over with its banner and note.
 
 // own
 #include "core/board_geometry.h"
 #include "game_window.h"
+#include "options/option_values.h"
+#include "platform/translation.h"
+
+// Qt
+#include <QImage>
 
 // GoogleTest
 #include <gtest/gtest.h>
@@ -127,6 +132,75 @@ TEST(GameOver, ShowsItsPictureAndLossSoundOnce) {
     window.tick();
     EXPECT_EQ(window->MPly4.Mode(), TMPModes::mpPlaying);
 }
+
+// The end of a game as the player reads it: the banner in the language of the captions, and a
+// note under it after a win and after a loss; the original look keeps the theme's banner and
+// shows no note, in either language. A play folder without English banners shows the theme's.
+struct EndCase {
+    const char* name;
+    Language language;
+    bool originalLook;
+    bool won;
+    bool englishBannersInFolder;
+    const char* banner;   // the picture shown at the banner's place
+    const char* noteHead; // how the note starts; empty for no note
+};
+
+void PrintTo(const EndCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EndOfGame : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(EndOfGame, SaysItInTheCaptionsLanguage) {
+    const EndCase& c = GetParam();
+    GameWindow window(
+        [&](PlayFolder& folder) {
+            folder.writeMaze(1, OnePush, 100);
+            if (!c.englishBannersInFolder) return;
+            for (const char* name : {"\\Champ_en.bmp", "\\Bad_en.bmp"}) {
+                QImage banner(128, 72, QImage::Format_RGB888);
+                banner.fill(PlayFolder::pictureColour(name));
+                banner.save(QString::fromStdString(folder.file(std::string("Bmp/") + (name + 1))),
+                            "BMP");
+            }
+        },
+        [&](OptionsStore& options) { options.Set(OriginalLook, c.originalLook); });
+    window->ChooseLanguage(c.language);
+    struct BackToJapanese {
+        GameWindow& window;
+        ~BackToJapanese() { window->ChooseLanguage(Language::Japanese); }
+    } restore{window};
+    window.tick();
+    if (!c.won) window.game().StepLimit = 1;
+    window.keys(c.won ? "rrr" : "rr");
+    ASSERT_FALSE(window.game().PlayActive);
+    EXPECT_EQ(window.pixel(geometry::BannerLeft + 10, geometry::BannerTop + 10),
+              PlayFolder::pictureColour(c.banner));
+    if (*c.noteHead) {
+        EXPECT_TRUE(window->Note->isVisible());
+        EXPECT_TRUE(window->Note->text().startsWith(QString::fromUtf8(c.noteHead)))
+            << window->Note->text().toStdString();
+    } else {
+        EXPECT_FALSE(window->Note->isVisible()) << window->Note->text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EndOfGame,
+    ::testing::Values(
+        EndCase{"JapaneseWin", Language::Japanese, false, true, true, "\\Champ.bmp",
+                "クリア！ 3歩"},
+        EndCase{"JapaneseLoss", Language::Japanese, false, false, true, "\\Bad.bmp",
+                "ゲームオーバー 歩数の上限 1 を超えました\nCtrl+Z で一手戻す・F2 でやり直し"},
+        EndCase{"EnglishWin", Language::English, false, true, true, "\\Champ_en.bmp", "Solved! 3"},
+        EndCase{"EnglishLoss", Language::English, false, false, true, "\\Bad_en.bmp",
+                "Game over: past the step limit of 1\nCtrl+Z takes the step back, F2 starts again"},
+        EndCase{"EnglishOriginalLookWin", Language::English, true, true, true, "\\Champ.bmp", ""},
+        EndCase{"EnglishOriginalLookLoss", Language::English, true, false, true, "\\Bad.bmp", ""},
+        EndCase{"EnglishWithoutEnglishBanners", Language::English, false, false, false, "\\Bad.bmp",
+                "Game over"}),
+    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 TEST(Restart, AStepLimitTextThatIsNoNumberStopsTheRestart) {
     auto window = startOn(OnePush, 100);
