@@ -25,9 +25,10 @@
 # Then, as a new player meets it on a 1366 × 768 laptop under openbox: how to play at the first
 # start, the board filling the window, a click and a drag on the magnified board, the win's
 # picture over it, and full screen and maximised with the side panel at the right edge.
-# Last, with the board's warnings on: a box pushed into a corner is marked at once and Ctrl+Z
+# Then, with the board's warnings on: a box pushed into a corner is marked at once and Ctrl+Z
 # takes the mark back with the push; a level put on the clipboard by xclip and pasted with Ctrl+V
-# is played as the next maze.
+# is played as the next maze. Last, in English, a small maze lost and won shows the English
+# banners, each with its note under it.
 #
 # Every wait is for a condition, polled against a deadline; no step relies on a fixed pause.
 # On failure the last screenshot, the play folder and the game's output go to FAILURE_DIR.
@@ -1329,6 +1330,68 @@ warnings_and_paste() {
 }
 
 warnings_and_paste
+
+# ---- the end of a game in English ----------------------------------------------------------------
+
+# note_shown: the note under the banner, its dark blue just inside its white frame.
+note_shown() {
+    convert "$shot[1x1+$((origin_x + BannerLeft + 4))+$((origin_y + BannerTop + 72 + 8 + 4))]" \
+        -depth 8 txt:- | grep -q '(0,0,128)'
+}
+
+# english_end_of_game: a player who reads English (--lang en, the display options on) loses and
+# wins a small maze of our own: going past the limit shows the English game-over banner over the
+# board's background with its note under it; F2 starts again, and one push wins, showing the
+# English banner that says so with its note. The banners are compared tile for tile with the
+# pictures the generator drew beside the theme's own.
+english_end_of_game() {
+    log "the end of a game in English, screen 1920x1200"
+    kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    local i
+    for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb gave no display number"
+    export DISPLAY=":$(cat "$work/display")"
+
+    rm -rf "$play" "$work/config" && mkdir -p "$play" "$work/config/kelmo"
+    cp -R "$template/." "$play/"
+    printf '%s\r\n%s\r\n' "$maze_count" 1 >"$play/data/S.txt"
+    # "# @$. #" in walls, allowing one step: lead, limit, number, width, height, then the cells
+    # column by column.
+    printf '%s\r\n' 0 1 1 7 3 1 1 1 1 0 1 1 3 1 1 2 1 1 6 1 1 0 1 1 1 1 >"$play/data/M1.mzf"
+    # The dead floor's shade off, so that the board compares with the model before the first key.
+    printf '[display]\nboardFillsWindow=false\ndeadFloorShade=false\n[help]\nhowToPlaySeen=true\n' >"$work/config/kelmo/kelmo.conf"
+    (cd "$play" && XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+        exec "$game" --lang en) >"$work/game.log" 2>&1 &
+    game_pid=$!
+    shown_scale=1 theme=4
+    wait_for "$StartDeadline" "the game window in English" has_window
+    wait_for "$StartDeadline" "the sky-blue client area in English" find_client_origin
+    load_model "$play/data/M1.mzf"
+    render_model "$expected_board"
+    wait_for "$StartDeadline" "the small maze drawn" board_matches
+
+    focus_game
+    xdotool key --delay 25 Left Right
+    wait_for "$StepDeadline" "the English game-over banner" picture_at "$BannerLeft" "$BannerTop" Bad_en.bmp
+    wait_for "$StepDeadline" "the note under the game-over banner" note_shown
+    log "a loss shows the English game-over banner and its note"
+
+    focus_game
+    xdotool key F2
+    wait_for "$StepDeadline" "F2 clears the banner and its note" eval '! note_shown'
+    xdotool key Right
+    wait_for "$StepDeadline" "the English banner of a win" picture_at "$BannerLeft" "$BannerTop" Champ_en.bmp
+    wait_for "$StepDeadline" "the note under the banner of a win" note_shown
+    log "a win shows the English banner of a win and its note"
+
+    kill -KILL "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
+    game_pid=''
+}
+
+english_end_of_game
 
 passed=1
 log "PASS"
