@@ -316,7 +316,9 @@ TEST_F(SoundFolder, EffectsKeepTheirLoudnessTiers) {
             break;
         case Use::Step:
             EXPECT_GE(under, 6.0) << "the step sits well under the pushes";
-            EXPECT_LE(under, 8.0) << "the step still carries";
+            // Over its whole length the step lies 6 dB under even the quietest push (below), which
+            // takes its loudest moment further down than that of a push.
+            EXPECT_LE(under, 10.0) << "the step still carries";
             EXPECT_LE(highShareDb(m.samples), -28.0) << "the step's hiss above 5 kHz is softened";
             break;
         case Use::Bump:
@@ -330,6 +332,27 @@ TEST_F(SoundFolder, EffectsKeepTheirLoudnessTiers) {
             break;
         }
     }
+}
+
+double rmsDb(const std::vector<double>& x) {
+    double sum = 1e-20;
+    for (double s : x)
+        sum += s * s;
+    return 10.0 * std::log10(sum / std::max<std::size_t>(x.size(), 1));
+}
+
+// Over the whole of each sound, as a player hears a walk of steps broken by pushes, the step
+// lies at least 6 dB under even the quietest push, so that a push is heard as a push.
+TEST_F(SoundFolder, StepIsWellUnderEveryPushOverItsWholeLength) {
+    const std::vector<Measured> all = measureAll();
+    const auto step = std::find_if(all.begin(), all.end(),
+                                   [](const Measured& m) { return m.wave->use == Use::Step; });
+    ASSERT_NE(step, all.end());
+    const double stepDb = rmsDb(step->samples);
+    for (const Measured& m : all)
+        if (m.wave->use == Use::Push)
+            EXPECT_GE(rmsDb(m.samples) - stepDb, 6.0)
+                << m.wave->name << " " << rmsDb(m.samples) << " dB against the step " << stepDb;
 }
 
 // A quick run of pushes or bumps hears each sound's start only: that start must carry the sound.
