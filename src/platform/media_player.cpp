@@ -5,6 +5,7 @@
 #include "core/error_texts.h"
 #include "core/run_time_error.h"
 #include "files/text_file.h"
+#include "platform/music_thread.h"
 
 // SDL
 #include <SDL.h>
@@ -13,6 +14,7 @@
 // std
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -38,6 +40,12 @@ int acquireChannel() {
     return MixerChannels - 1; // more players than the game ever makes share the last channel
 }
 const TMediaPlayer* musicOwner = nullptr; // the player whose MIDI holds the music stream
+std::atomic<int> musicStartsPosted{0};    // starts handed to the music thread, not yet run
+
+// Whether the music stream plays, or is about to: a start posted counts as playing.
+bool musicSounds() {
+    return musicStartsPosted > 0 || Mix_PlayingMusic();
+}
 
 // Opens the audio device once; without one the game runs silently.
 bool audioReady() {
@@ -157,9 +165,13 @@ void TMediaPlayer::Play() {
         // A sound played again starts from its beginning.
         Mix_PlayChannel(channel_, chunk_, 0);
     } else if (music_) {
-        if (musicOwner == this && Mix_PlayingMusic()) return;
-        Mix_PlayMusic(music_, 0);
+        if (musicOwner == this && musicSounds()) return;
         musicOwner = this;
+        ++musicStartsPosted;
+        music_thread::post([music = music_] {
+            Mix_PlayMusic(music, 0);
+            --musicStartsPosted;
+        });
     }
 }
 
@@ -171,6 +183,7 @@ void TMediaPlayer::Close() {
         chunk_ = nullptr;
     }
     if (music_) {
+        music_thread::drain(); // a start posted may still use this music
         if (musicOwner == this) {
             Mix_HaltMusic();
             musicOwner = nullptr;
@@ -190,7 +203,7 @@ TMPModes TMediaPlayer::Mode() const {
     if (loadingMusic_.valid()) return TMPModes::mpStopped; // opened, not yet played
     if (chunk_ && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_)
         return TMPModes::mpPlaying;
-    if (music_ && musicOwner == this && Mix_PlayingMusic()) return TMPModes::mpPlaying;
+    if (music_ && musicOwner == this && musicSounds()) return TMPModes::mpPlaying;
     return TMPModes::mpStopped;
 }
 

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
-// Restart, completion with its recorded result, and game over with its banner and note.
+// Restart, completion with its recorded result, game over with its banner and note, and the
+// music's start.
 
 // own
 #include "core/board_geometry.h"
 #include "game_window.h"
 #include "options/option_values.h"
+#include "platform/music_thread.h"
 #include "platform/translation.h"
 
 // Qt
 #include <QImage>
+
+// SDL
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 // GoogleTest
 #include <gtest/gtest.h>
@@ -201,6 +207,24 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"EnglishWithoutEnglishBanners", Language::English, false, false, false, "\\Bad.bmp",
                 "Game over"}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+// The tune's start runs on the music thread: the channel says it plays from the moment it is
+// started, and a channel closed at once stays silent, the start being run before the halt.
+TEST(Music, AStartHandedToTheMusicThreadKeepsItsOrder) {
+    auto window = startOn(OnePush, 100);
+    ASSERT_TRUE(TMediaPlayer::AudioAvailable());
+    window->MPly4.Open();
+    window->MPly4.Play();
+    window->MPly4.Close();                      // the tune, read once, waits on the window's shelf
+    window->MPly4.Open();                       // and is taken from it: nothing left to load
+    music_thread::post([] { SDL_Delay(100); }); // the thread is busy when the start is posted
+    window->MPly4.Play();
+    EXPECT_EQ(window->MPly4.Mode(), TMPModes::mpPlaying);
+    window->MPly4.Close();
+    EXPECT_FALSE(Mix_PlayingMusic());
+    SDL_Delay(150);
+    EXPECT_FALSE(Mix_PlayingMusic()) << "the start ran before the close, not after it";
+}
 
 TEST(Restart, AStepLimitTextThatIsNoNumberStopsTheRestart) {
     auto window = startOn(OnePush, 100);
