@@ -196,9 +196,10 @@ int proofs(const std::vector<kelmo::TextLevel>& levels, const char* source, doub
         row.fewestPushes = std::min(row.fewestPushes, depth);
         row.mostPushes = std::max(row.mostPushes, depth);
         std::fprintf(stderr,
-                     "%-28s %-9s %4d steps %3d pushes, first after %5.2f s, %6.2f s in all\n",
+                     "%-28s %-9s %4d steps %3d pushes, first after %5.2f s, %6.2f s in all "
+                     "(processor %.2f s)\n",
                      levels[i].title.c_str(), kelmo::verdictName(s.verdict), s.steps, s.pushes,
-                     s.foundSeconds, s.seconds);
+                     s.foundSeconds, s.seconds, processor);
     }
     std::printf("`kelmo-bench-levels --file %s --seconds %g` on %u cores\n\n"
                 "| boxes | levels | pushes (fewest) | solved | proven fewest within %g s | median "

@@ -9,7 +9,8 @@
 #
 # The default run guards the targets (the moves, the sounds, start-up, the hint) and finishes in
 # about ten minutes here; --solver adds the solver's long tables (the fewest-steps search on every
-# shipped maze and the two solvers on 50 generated levels, up to 10 s a level: most of an hour).
+# shipped maze, the two solvers on 50 generated levels and the two-stage solver on 40
+# farthest-position levels, up to 10 s a level: most of an hour).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/ensure-packages.sh
@@ -84,6 +85,15 @@ fi
 if ((solver_tables)) && [ -x "$build/bench/kelmo-bench-levels" ]; then
   echo "## The two-stage solver beside the fewest-steps solver on 50 generated levels"
   run "$build/bench/kelmo-bench-levels" --seconds 10
+fi
+
+# The proof of the fewest steps on the 40 farthest-position levels, written afresh by their seeded
+# command: about ten minutes.
+if ((solver_tables)) && [ -x "$build/bench/kelmo-bench-levels" ] &&
+  cmake --build "$build" -j "${KELMO_BENCH_JOBS:-2}" --target kelmo-generate; then
+  echo "## The two-stage solver on 40 farthest-position levels"
+  bench/farthest-levels.sh "$build/tools/generator/kelmo-generate" >"$build/farthest-levels.txt" 2>/dev/null
+  run "$build/bench/kelmo-bench-levels" --file "$build/farthest-levels.txt" --seconds 10
 fi
 
 # A hint from the start of each advanced and showcase maze, as the game asks for one.
