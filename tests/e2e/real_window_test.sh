@@ -1286,21 +1286,22 @@ warnings_and_paste() {
     render_model "$expected_board"
     wait_for "$StartDeadline" "maze 1 with the warnings on" board_matches
 
-    # The box stands in a gap of the wall with a storage place below: pushed up, it lands in the
-    # corner of the top row, where it can never be stored.
-    [ "$(cell 2 2)" = 2 ] && [ "$(cell 2 1)" = 0 ] && [ "$(cell 1 1)" = 1 ] && [ "$man_x,$man_y" = 3,4 ] ||
-        fail "maze 1 is no longer the maze this step expects"
-    play lu 2
+    # The box stands in a gap of the wall with the storage place above: the man walks round to
+    # its upper side and pushes it down, into the corner of the bottom row, where it can never be
+    # stored.
+    [ "$(cell 2 4)" = 2 ] && [ "$(cell 2 5)" = 0 ] && [ "$(cell 1 5)" = 1 ] && [ "$(cell 2 6)" = 1 ] &&
+        [ "$man_x,$man_y" = 5,5 ] || fail "maze 1 is no longer the maze this step expects"
+    play uulll 5
     local kept_grid=("${grid[@]}") kept_x=$man_x kept_y=$man_y kept_facing=$facing
     focus_game
-    xdotool key Up
-    wait_for "$StepDeadline" "the lost-box mark on the box pushed into the corner" lost_mark_at 2 1
+    xdotool key Down
+    wait_for "$StepDeadline" "the lost-box mark on the box pushed into the corner" lost_mark_at 2 5
     log "the box pushed into the corner is marked at once"
     xdotool key ctrl+z
     grid=("${kept_grid[@]}") man_x=$kept_x man_y=$kept_y facing=$kept_facing
     render_model "$expected_board"
     wait_for "$StepDeadline" "Ctrl+Z takes the push and its mark back" board_matches
-    lost_mark_at 2 1 && fail "the mark stayed after Ctrl+Z"
+    lost_mark_at 2 5 && fail "the mark stayed after Ctrl+Z"
     log "Ctrl+Z took the push and its mark back"
 
     # A level from another program's clipboard.

@@ -74,9 +74,9 @@ int main(int argc, char** argv) {
     }
     try {
         std::printf("| No. | Title | Tier | Size | Boxes | Best steps | Pushes | Box lines | "
-                    "Box changes | Unused floor | Limit | Greedy search | Push-optimal search | "
-                    "Greedy wins |\n"
-                    "|---:|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+                    "Box changes | Fewest pushes | Unused floor | Limit | Greedy search | "
+                    "Push-optimal search | Greedy wins |\n"
+                    "|---:|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
         for (const kelmo::ShippedMaze& m : kelmo::loadShippedMazes(o.sources)) {
             const std::string problem = kelmo::shippedMazeProblem(m);
             if (!problem.empty()) {
@@ -100,14 +100,18 @@ int main(int argc, char** argv) {
             if (optimal.end == kelmo::PushSearchEnd::Found && pushesOf(optimal.moves) < r.pushes)
                 std::fprintf(stderr, "%s: %d pushes instead of %d:\nSolution: %s\n", m.name.c_str(),
                              pushesOf(optimal.moves), r.pushes, optimal.moves.c_str());
-            std::printf(
-                "| %d | %s | %s | %d × %d | %d | %d %s | %d | %d | %d | %d %% | %d | %s | "
-                "%s | %d %% |\n",
-                m.number, m.title.c_str(), m.tier.c_str(), m.maze.GridWidth, m.maze.GridHeight,
-                m.boxes, best, solved ? "fewest" : "found", r.pushes, r.boxLines, r.boxChanges,
-                kelmo::floorUse(board, m.solution).unusedPercent(), kelmo::stepLimitFor(best),
-                effortOf(greedy, o.positions).c_str(), effortOf(optimal, o.positions).c_str(),
-                kelmo::greedyPlayerWins(board, o.games) * 100 / o.games);
+            const bool proven = optimal.end == kelmo::PushSearchEnd::Found;
+            const std::string fewestPushes =
+                proven ? std::to_string(pushesOf(optimal.moves)) : "≤ " + std::to_string(r.pushes);
+            std::printf("| %d | %s | %s | %d × %d | %d | %d %s | %d | %d | %d | %s | %d %% | %d | "
+                        "%s | %s | %d %% |\n",
+                        m.number, m.title.c_str(), m.tier.c_str(), m.maze.GridWidth,
+                        m.maze.GridHeight, m.boxes, best, solved ? "fewest" : "found", r.pushes,
+                        r.boxLines, r.boxChanges, fewestPushes.c_str(),
+                        kelmo::floorUse(board, m.solution).unusedPercent(),
+                        kelmo::stepLimitFor(best), effortOf(greedy, o.positions).c_str(),
+                        effortOf(optimal, o.positions).c_str(),
+                        kelmo::greedyPlayerWins(board, o.games) * 100 / o.games);
             std::fflush(stdout);
         }
     } catch (const std::exception& e) {
