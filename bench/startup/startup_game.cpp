@@ -5,6 +5,7 @@
 
 // own
 #include "platform/application.h"
+#include "platform/music_thread.h"
 #include "ui/tkelmo.h"
 
 // SDL
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         kelmo::bench::phase("first paint");
         if (!window.MPly4.IsOpen() || !kelmo::TMediaPlayer::AudioAvailable()) return false;
         window.song4();
+        kelmo::music_thread::drain(); // the tune has started
         kelmo::bench::phase("tune and sound font loaded");
         return Mix_PlayingMusic() && Mix_GetMusicType(nullptr) == MUS_MID;
     });

@@ -36,12 +36,10 @@ bool TScaledView::layOutBoard() {
                                      source.isEmpty() ? QRect(QPoint(0, 0), ContentSize()) : source,
                                      StripHeight, devicePixelRatioF());
     if (fill == board_) return false;
-    const bool newSource = fill.source != board_.source;
+    // The picture is cut afresh when next painted: the layout changes several times while the
+    // window is made, and each cut of the whole backdrop copied megabytes before the first paint.
+    if (fill.source != board_.source) boardPicture_ = QImage();
     board_ = fill;
-    if (newSource && backdrop_) {
-        boardPicture_ = backdrop_->copy(board_.source);
-        boardCopy_.Changed(boardPicture_.rect());
-    }
     return true;
 }
 
@@ -61,13 +59,15 @@ void TScaledView::boardChanged(const QRect& rect) {
         return;
     }
     const QRect part = rect & board_.source;
-    if (part.isEmpty() || !backdrop_ || boardPicture_.isNull()) return;
-    const QRect local = part.translated(-board_.source.topLeft());
-    QPainter painter(&boardPicture_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(local.topLeft(), *backdrop_, part);
-    painter.end();
-    boardCopy_.Changed(local);
+    if (part.isEmpty() || !backdrop_) return;
+    if (!boardPicture_.isNull()) { // else it is cut with the change when next painted
+        const QRect local = part.translated(-board_.source.topLeft());
+        QPainter painter(&boardPicture_);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(local.topLeft(), *backdrop_, part);
+        painter.end();
+        boardCopy_.Changed(local);
+    }
     // The counters over the board change with the maze.
     viewport()->update(board_.strip);
 }
@@ -89,6 +89,10 @@ void TScaledView::paintBoard(QPainter& painter, const QRect& area, bool withCont
     painter.save();
     painter.setClipRect(part);
     if (withControls) painter.fillRect(part, backgroundBrush());
+    if (boardPicture_.isNull() && backdrop_ && !board_.source.isEmpty()) {
+        boardPicture_ = backdrop_->copy(board_.source);
+        boardCopy_.Changed(boardPicture_.rect());
+    }
     if (!boardPicture_.isNull() && !board_.shown.isEmpty()) {
         // Device pixels, one for one, from the copy at the shown scale.
         const double ratio = devicePixelRatioF();
