@@ -7,7 +7,35 @@
 // Qt
 #include <QPainter>
 
+// std
+#include <algorithm>
+#include <cstdlib>
+
+// system
+#include <sys/mman.h>
+
 namespace kelmo {
+namespace {
+
+// An image over memory on huge pages where the system gives them. The retained image is five
+// megabytes; faulted in a small page at a time as it was first filled, it took a fifth of the
+// window's start-up.
+QImage imageOnHugePages(int width, int height) {
+    constexpr std::size_t HugePage = std::size_t(2) << 20;
+    const std::size_t bytesPerLine = std::size_t(width) * 4;
+    const std::size_t bytes =
+        (bytesPerLine * std::size_t(height) + HugePage - 1) / HugePage * HugePage;
+    void* data = std::aligned_alloc(HugePage, bytes);
+    if (!data) return QImage(width, height, QImage::Format_RGB32);
+#ifdef MADV_HUGEPAGE
+    ::madvise(data, bytes, MADV_HUGEPAGE);
+#endif
+    return QImage(
+        static_cast<uchar*>(data), width, height, qsizetype(bytesPerLine), QImage::Format_RGB32,
+        [](void* memory) { std::free(memory); }, data);
+}
+
+} // namespace
 
 void TCanvas::Draw(int x, int y, const TBitmap& picture) {
     if (picture.Empty() || image_.isNull()) return;
@@ -35,8 +63,8 @@ void TCanvas::Clear(const QColor& colour) {
 
 void TCanvas::EnsureSize(int width, int height) {
     if (image_.width() >= width && image_.height() >= height) return;
-    QImage grown(std::max(width, image_.width()), std::max(height, image_.height()),
-                 QImage::Format_RGB32);
+    QImage grown =
+        imageOnHugePages(std::max(width, image_.width()), std::max(height, image_.height()));
     grown.fill(Qt::black);
     if (!image_.isNull()) {
         QPainter painter(&grown);

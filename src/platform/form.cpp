@@ -39,6 +39,9 @@ constexpr int FrameWatchIntervalMs = 100;
 class TForm::ClientArea : public QWidget {
 public:
     explicit ClientArea(TForm* form) : form_(form) {
+        // The image is made at the window's size at once: grown from the size a new widget is
+        // first given, it was made, filled and copied twice before the window was first shown.
+        form_->Canvas.EnsureSize(geometry::WindowWidth, geometry::WindowHeight);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFocusPolicy(Qt::ClickFocus);
     }
@@ -77,7 +80,6 @@ private:
 TForm::TForm() : client_(new ClientArea(this)), view_(new TScaledView(this, client_)) {
     setCentralWidget(view_);
     view_->SetBackground(colour_);
-    Canvas.EnsureSize(geometry::WindowWidth, geometry::WindowHeight);
     view_->SetBackdrop(&Canvas.image());
     Canvas.onChanged = [this](const QRect& rect) { view_->BackdropChanged(rect); };
     view_->onBoardPress = [this](const QMouseEvent& press, QPoint at) {
