@@ -42,14 +42,16 @@ for target in "${targets[@]}"; do
     [ -n "${KELMO_FUZZ_RUNS:-}" ] && options+=(-runs="$KELMO_FUZZ_RUNS")
     ((jobs > 1)) && options+=(-fork="$jobs" -ignore_crashes=1)
     log="$scratch/$name.log"
+    touch "$scratch/$name.start" # findings of earlier runs stay in the folder; only new ones count
     TMPDIR="$scratch" "$target" "${options[@]}" "$corpus/$name" "${seeds[@]}" >"$log" 2>&1 || status=1
     # Plain runs end with their statistics; forked runs with a status line of the whole.
     runs=$(grep -oP '^stat::number_of_executed_units: *\K[0-9]+' "$log" | tail -1 || true)
     [ -n "$runs" ] || runs=$(grep -oP '^#\K[0-9]+(?=:? )' "$log" | tail -1 || true)
     cov=$(grep -oP 'cov: \K[0-9]+' "$log" | tail -1 || true)
     ft=$(grep -oP 'ft: \K[0-9]+' "$log" | tail -1 || true)
-    found=$(find "$corpus/findings" -name "$name-*" | wc -l)
+    new=(find "$corpus/findings" -name "$name-*" -newer "$scratch/$name.start")
+    found=$("${new[@]}" | wc -l)
     printf '%-12s %14s %8s %8s %s\n' "$name" "${runs:-?}" "${cov:-?}" "${ft:-?}" "$found"
-    if ((found)); then find "$corpus/findings" -name "$name-*" -printf '    %p\n'; status=1; fi
+    if ((found)); then "${new[@]}" -printf '    %p\n'; status=1; fi
 done
 exit "$status"
