@@ -6,6 +6,9 @@
 #include "support/bench_game.h"
 #include "support/file_watch.h"
 
+// own
+#include "platform/music_thread.h"
+
 // Google Benchmark
 #include <benchmark/benchmark.h>
 
@@ -75,12 +78,14 @@ void BM_Song4(benchmark::State& state) {
 }
 
 // The music channel from silence: every play starts the tune through the synthesizer. Between
-// plays, untimed, the music stops and the mixer renders a buffer or so, so that the synthesizer
-// has taken in the stop before the next start.
+// plays, untimed, the start runs on the music thread, the music stops and the mixer renders a
+// buffer or so, so that the synthesizer has taken in the stop before the next start. (Without the
+// wait for the start, the halt could come first and the tune play on into the next play.)
 void BM_Song4FromSilence(benchmark::State& state) {
     TKelmo& window = benchGame().window();
     measurePlays(state, [&] {
         state.PauseTiming();
+        music_thread::drain();
         Mix_HaltMusic();
         SDL_Delay(30);
         state.ResumeTiming();

@@ -41,10 +41,30 @@ int acquireChannel() {
 }
 const TMediaPlayer* musicOwner = nullptr; // the player whose MIDI holds the music stream
 std::atomic<int> musicStartsPosted{0};    // starts handed to the music thread, not yet run
+// Whether the mixer plays a tune. Kept here so that the window never takes the audio device's
+// lock to ask: the music thread sets it as it starts a tune, the mixer clears it when a tune ends
+// or is halted.
+std::atomic<bool> tunePlays{false};
 
 // Whether the music stream plays, or is about to: a start posted counts as playing.
 bool musicSounds() {
-    return musicStartsPosted > 0 || Mix_PlayingMusic();
+    return musicStartsPosted > 0 || tunePlays;
+}
+
+// Runs on the music thread. The flag is set before the start: a tune that ends at once clears it
+// afterwards, and a stale "playing" would keep the tune from ever being started again.
+void startTune(Mix_Music* music) {
+    tunePlays = true;
+    if (Mix_PlayMusic(music, 0) != 0) tunePlays = false;
+    --musicStartsPosted;
+}
+
+// Both run on the audio device's thread, under its lock.
+void SDLCALL tuneEnded() {
+    tunePlays = false;
+}
+void SDLCALL afterEachBuffer(void*, Uint8*, int) {
+    music_thread::wakeIfPosted();
 }
 
 // Opens the audio device once; without one the game runs silently.
@@ -59,6 +79,8 @@ bool audioReady() {
             return false;
         }
         Mix_AllocateChannels(MixerChannels);
+        Mix_HookMusicFinished(tuneEnded);
+        Mix_SetPostMix(afterEachBuffer, nullptr);
         const char* font = std::getenv("KELMO_SOUNDFONT");
         Mix_SetSoundFonts(font && *font ? font : DefaultSoundFont);
         return true;
@@ -168,10 +190,7 @@ void TMediaPlayer::Play() {
         if (musicOwner == this && musicSounds()) return;
         musicOwner = this;
         ++musicStartsPosted;
-        music_thread::post([music = music_] {
-            Mix_PlayMusic(music, 0);
-            --musicStartsPosted;
-        });
+        music_thread::post([music = music_] { startTune(music); });
     }
 }
 

@@ -226,6 +226,33 @@ TEST(Music, AStartHandedToTheMusicThreadKeepsItsOrder) {
     EXPECT_FALSE(Mix_PlayingMusic()) << "the start ran before the close, not after it";
 }
 
+bool tuneStartsWithin(int milliseconds) {
+    for (int waited = 0; waited < milliseconds; waited += 10) {
+        if (Mix_PlayingMusic()) return true;
+        SDL_Delay(10);
+    }
+    return Mix_PlayingMusic();
+}
+
+// Nobody waits for the music thread here: the audio device's callback wakes it. A tune that ends
+// (halted from outside, as the mixer does at its last note) leaves the channel stopped, and the
+// next play starts it again.
+TEST(Music, ATuneStartsOnItsOwnAndStartsAgainOnceItHasEnded) {
+    auto window = startOn(OnePush, 100);
+    ASSERT_TRUE(TMediaPlayer::AudioAvailable());
+    window->MPly4.Open();
+    window->MPly4.Play();
+    ASSERT_TRUE(tuneStartsWithin(2000)) << "the music thread was never woken";
+
+    Mix_HaltMusic();
+    EXPECT_EQ(window->MPly4.Mode(), TMPModes::mpStopped);
+    window->MPly4.Play();
+    EXPECT_EQ(window->MPly4.Mode(), TMPModes::mpPlaying);
+    EXPECT_TRUE(tuneStartsWithin(2000)) << "the ended tune was taken as still playing";
+    window->MPly4.Close();
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
 TEST(Restart, AStepLimitTextThatIsNoNumberStopsTheRestart) {
     auto window = startOn(OnePush, 100);
     window.tick();
