@@ -71,8 +71,13 @@ GameWindow::GameWindow(const std::string& within, const std::function<void(PlayF
     };
     seams.notices = [this](const QString& notice) { notices.push_back(notice); };
     window_ = std::make_unique<TKelmo>(std::move(seams));
+    // The clock is held while the window is first shown: on a busy machine making the window can
+    // take over a second, and a tick of its own would then come before the test's first.
+    const int interval = window_->PTim->Interval();
+    window_->PTim->SetInterval(0);
     window_->show();
     QCoreApplication::processEvents();
+    window_->PTim->SetInterval(interval);
 }
 
 void withoutWarnings(OptionsStore& options) {
