@@ -28,6 +28,9 @@ BenchGame::BenchGame() : folder_(BenchFolder::Mazes::Own) {
     QCoreApplication::processEvents();
     if (!window_->StartupComplete())
         throw std::runtime_error("the game did not start: " + takeErrors());
+    // Start-up reads its tune on a worker thread; the sound font it opens is start-up's file work,
+    // not a play's, and must be done before the first play loop begins.
+    window_->MPly4.WaitUntilRead();
 }
 
 BenchGame::~BenchGame() {

@@ -39,6 +39,12 @@ public:
     void Close(); // stops and closes; nothing happens when nothing is open
     TMPModes Mode() const;
 
+    // Returns once an opened MIDI file has been read on its worker thread; what the next Play
+    // reports is unchanged. For measurements that must not overlap the reading.
+    void WaitUntilRead() const {
+        if (loadingMusic_.valid()) loadingMusic_.wait();
+    }
+
     bool IsOpen() const { return open_; }
     const std::string& OpenedFile() const { return opened_; }
 
