@@ -243,6 +243,7 @@ TEST(Music, ATuneStartsOnItsOwnAndStartsAgainOnceItHasEnded) {
     window->MPly4.Open();
     window->MPly4.Play();
     ASSERT_TRUE(tuneStartsWithin(2000)) << "the music thread was never woken";
+    music_thread::drain(); // the start has returned, not only begun to sound
 
     Mix_HaltMusic();
     EXPECT_EQ(window->MPly4.Mode(), TMPModes::mpStopped);
