@@ -21,6 +21,6 @@ rm -f "$build"/kelmo_*.deb
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$build"/kelmo_*.deb)
 
-# Every warning that remains is explained in the README ("The Debian package").
+# Every note that remains is explained in docs/packaging.md ("What lintian still says").
 lintian --fail-on error --info "$deb"
 echo "Built $deb"
