@@ -60,7 +60,9 @@ void TKelmo::SolveSavedMaze() {
     if (!man) {
         // Nobody to push: nothing to solve, and the limit stays as saved.
         job.answered = true;
-        job.Show(savedMazeAnswer(LevelSolution{Verdict::Unsolvable}).text);
+        LevelSolution none;
+        none.verdict = Verdict::Unsolvable;
+        job.Show(savedMazeAnswer(none).text);
         return;
     }
     HintPosition from;

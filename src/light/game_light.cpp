@@ -46,7 +46,9 @@ void GameLight::Update() {
     if (window_.Warnings && !window_.Warnings->lostIn(window_.Game.MazeGrid).empty()) {
         search_.Cancel();
         asked_.reset();
-        settled_ = Settled{now, HintAdvice{HintAnswer::Lost}};
+        HintAdvice lost;
+        lost.answer = HintAnswer::Lost;
+        settled_ = Settled{now, lost};
         show({LightColour::Red});
         return;
     }

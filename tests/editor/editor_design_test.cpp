@@ -273,9 +273,8 @@ TEST(Designing, TheOriginalLookKeepsTheDocumentedGrid) {
 
 // Waits for the solver's answer on a maze just saved.
 void waitForAnswer(GameWindow& window) {
-    for (int i = 0; i < 3000 && !(window->SaveSearch && window->SaveSearch->answered); ++i)
-        QTest::qWait(5);
-    ASSERT_TRUE(window->SaveSearch && window->SaveSearch->answered) << "no answer in 15 s";
+    ASSERT_TRUE(runUntil([&] { return window->SaveSearch && window->SaveSearch->answered; }))
+        << "no answer";
 }
 
 QString noteText(GameWindow& window) {

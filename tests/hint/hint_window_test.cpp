@@ -24,12 +24,6 @@ namespace kelmo::testing {
 namespace {
 
 // One way only: walk one step, then push the box three times to the right.
-const std::vector<std::string> Corridor = {
-    "########", //
-    "#@ $  .#", //
-    "########", //
-};
-
 // Two boxes and two storage places with many ways to store them.
 const std::vector<std::string> TwoBoxes = {
     "#########", //
@@ -59,15 +53,6 @@ public:
         tick();
     }
 };
-
-// Lets the window run until `done` holds, within a deadline far beyond the hint's own bound.
-bool runUntil(const std::function<bool()>& done) {
-    for (int waited = 0; !done(); waited += 10) {
-        if (waited > 60'000) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 // Asks with the key H and waits for the answer.
 void askWithKey(GameWindow& window) {

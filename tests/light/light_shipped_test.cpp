@@ -55,14 +55,16 @@ TEST_P(ShippedStart, LightAgreesWithTheHint) {
     ASSERT_TRUE(light.has_value() && hinted.has_value()) << m.name;
     // Both settled: the same colour. Either may stay grey on a busy machine, where a bound of
     // a second or three is not always enough; neither ever claims more than it found.
-    if (light->colour != LightColour::Grey && hinted->colour != LightColour::Grey)
+    if (light->colour != LightColour::Grey && hinted->colour != LightColour::Grey) {
         EXPECT_EQ(light->colour, hinted->colour) << m.name;
+    }
     // Every shipped maze is won within its limit from its start.
     for (const LightReading& reading : {*light, *hinted}) {
         EXPECT_NE(reading.colour, LightColour::Red) << m.name;
         EXPECT_NE(reading.colour, LightColour::Amber) << m.name;
-        if (reading.colour == LightColour::Green)
+        if (reading.colour == LightColour::Green) {
             EXPECT_LE(reading.steps, *from.stepsLeft) << m.name;
+        }
     }
 }
 

@@ -23,20 +23,6 @@ namespace kelmo::testing {
 namespace {
 
 // One way only: walk one step, then push the box three times to the right.
-const std::vector<std::string> Corridor = {
-    "########", //
-    "#@ $  .#", //
-    "########", //
-};
-
-bool runUntil(const std::function<bool()>& done) {
-    for (int waited = 0; !done(); waited += 10) {
-        if (waited > 60'000) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
-
 struct Lit : GameWindow {
     explicit Lit(const std::vector<std::string>& rows, int limit = 100,
                  const std::function<void(OptionsStore&)>& choices = {})

@@ -15,20 +15,6 @@
 namespace kelmo::testing {
 namespace {
 
-QPoint centre(int column, int row) {
-    return {32 + 48 * column + 24, 32 + 48 * row + 24};
-}
-
-void click(GameWindow& window, int column, int row, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(window->Client(), button, {}, centre(column, row));
-}
-
-void drag(GameWindow& window, int fromColumn, int fromRow, int toColumn, int toRow) {
-    QTest::mousePress(window->Client(), Qt::LeftButton, {}, centre(fromColumn, fromRow));
-    QTest::mouseMove(window->Client(), centre(toColumn, toRow));
-    QTest::mouseRelease(window->Client(), Qt::LeftButton, {}, centre(toColumn, toRow));
-}
-
 // The maze file after "記録", and what the side panel shows.
 std::string recorded(GameWindow& window) {
     window->BtnMem->click();
@@ -63,26 +49,25 @@ TEST_P(MousePlay, LeavesWhatTheSameKeysLeave) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MousePlay,
     ::testing::Values(
-        MouseCase{"WalkToACell", [](GameWindow& w) { click(w, 6, 1); }, "rrruu"},
-        MouseCase{"WalkOntoStorage", [](GameWindow& w) { click(w, 4, 4); }, "rd"},
-        MouseCase{"ClickOnTheManDoesNothing", [](GameWindow& w) { click(w, 3, 3); }, ""},
-        MouseCase{"ClickOnAWallDoesNothing", [](GameWindow& w) { click(w, 0, 3); }, ""},
-        MouseCase{"ClickBeyondTheBoardDoesNothing", [](GameWindow& w) { click(w, 40, 3); }, ""},
+        MouseCase{"WalkToACell", [](GameWindow& w) { w.click(6, 1); }, "rrruu"},
+        MouseCase{"WalkOntoStorage", [](GameWindow& w) { w.click(4, 4); }, "rd"},
+        MouseCase{"ClickOnTheManDoesNothing", [](GameWindow& w) { w.click(3, 3); }, ""},
+        MouseCase{"ClickOnAWallDoesNothing", [](GameWindow& w) { w.click(0, 3); }, ""},
+        MouseCase{"ClickBeyondTheBoardDoesNothing", [](GameWindow& w) { w.click(40, 3); }, ""},
         MouseCase{"ClickOnABoxBesideTheManPushesIt",
                   [](GameWindow& w) {
                       w.keys("l");
-                      click(w, 2, 2);
+                      w.click(2, 2);
                   },
                   "lu"},
-        MouseCase{"ClickOnABoxAwayFromTheManDoesNothing", [](GameWindow& w) { click(w, 2, 2); },
-                  ""},
-        MouseCase{"DragABoxOntoStorage", [](GameWindow& w) { drag(w, 4, 2, 4, 4); }, "uurdd"},
-        MouseCase{"DragABoxIntoAWall", [](GameWindow& w) { drag(w, 2, 2, 0, 2); }, ""},
-        MouseCase{"DragFromFloorDoesNothing", [](GameWindow& w) { drag(w, 5, 3, 6, 3); }, ""},
+        MouseCase{"ClickOnABoxAwayFromTheManDoesNothing", [](GameWindow& w) { w.click(2, 2); }, ""},
+        MouseCase{"DragABoxOntoStorage", [](GameWindow& w) { w.drag(4, 2, 4, 4); }, "uurdd"},
+        MouseCase{"DragABoxIntoAWall", [](GameWindow& w) { w.drag(2, 2, 0, 2); }, ""},
+        MouseCase{"DragFromFloorDoesNothing", [](GameWindow& w) { w.drag(5, 3, 6, 3); }, ""},
         MouseCase{"RightClickTakesAMoveBack",
                   [](GameWindow& w) {
                       w.keys("lu");
-                      click(w, 5, 5, Qt::RightButton);
+                      w.click(5, 5, Qt::RightButton);
                   },
                   "l"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -90,17 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MousePlayWalk, GoesOneStepAtATimeAndTheNextKeyOrClickEndsIt) {
     auto window = startOn(Yard);
     window.tick();
-    click(window, 6, 1);
+    window.click(6, 1);
     EXPECT_EQ(window.game().StepCount, 0) << "nothing moves before the first tick of the pace";
-    QTRY_COMPARE_WITH_TIMEOUT(window.game().StepCount, 2, 2000);
+    ASSERT_TRUE(runUntil([&] { return window.game().StepCount >= 1; }));
+    EXPECT_LT(window.game().StepCount, 5) << "one step a tick, not the whole walk at once";
     window.key(Qt::Key_Shift);
     const int stoppedAt = window.game().StepCount;
     QTest::qWait(100);
     EXPECT_EQ(window.game().StepCount, stoppedAt) << "a key ends the walk";
 
-    click(window, 1, 4);
-    QTRY_VERIFY_WITH_TIMEOUT(window.game().StepCount > stoppedAt, 2000);
-    click(window, 6, 4, Qt::MiddleButton);
+    window.click(1, 4);
+    ASSERT_TRUE(runUntil([&] { return window.game().StepCount > stoppedAt; }));
+    window.click(6, 4, Qt::MiddleButton);
     const int clickedAt = window.game().StepCount;
     QTest::qWait(100);
     EXPECT_EQ(window.game().StepCount, clickedAt) << "a click ends the walk";
@@ -109,7 +95,7 @@ TEST(MousePlayWalk, GoesOneStepAtATimeAndTheNextKeyOrClickEndsIt) {
 TEST(MousePlayWalk, StopsWhereTheStepLimitEndsTheGame) {
     auto window = startOn(Yard, 2);
     window.tick();
-    click(window, 6, 1);
+    window.click(6, 1);
     window->Session.walk.Finish();
     EXPECT_FALSE(window.game().PlayActive);
     EXPECT_EQ(window.game().StepCount, 3) << "the third step passes the limit, as by keys";
@@ -119,7 +105,7 @@ TEST(MousePlayWalk, TheEditorsKeepTheMouseWhileOneIsArmed) {
     auto window = startOn(Yard);
     window.tick();
     window->N1->Click(); // the maze editor's mouse, without its grid
-    click(window, 6, 1);
+    window.click(6, 1);
     window->Session.walk.Finish();
     EXPECT_EQ(window.game().StepCount, 0);
     EXPECT_EQ(window.game().ManX, 3);

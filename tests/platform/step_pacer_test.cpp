@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "core/run_time_error.h"
 #include "platform/step_pacer.h"
+#include "run_until.h"
 
 // Qt
 #include <QObject>
@@ -38,7 +39,7 @@ TEST_F(PacerFixture, StepsRunInOrderOnePerTickThenTheRunEnds) {
     pacer.Start(3, [&](std::size_t i) { done.push_back(i); });
     EXPECT_TRUE(done.empty()) << "nothing happens before the first tick";
     EXPECT_TRUE(pacer.Running());
-    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 3u, 2000);
+    ASSERT_TRUE(testing::runUntil([&] { return done.size() >= 3; }));
     EXPECT_EQ(done, (std::vector<std::size_t>{0, 1, 2}));
     EXPECT_FALSE(pacer.Running());
     QTest::qWait(20);

@@ -20,11 +20,6 @@
 namespace kelmo::testing {
 namespace {
 
-void click(GameWindow& window, int column, int row) {
-    QTest::mouseClick(window->Client(), Qt::LeftButton, {},
-                      QPoint(32 + 48 * column + 24, 32 + 48 * row + 24));
-}
-
 // Everything a player sees of the game or could take back, as text, so a failure shows the
 // difference.
 std::string position(GameWindow& window) {
@@ -73,7 +68,7 @@ TEST_P(ReplacingTheGame, EndsTheWalkAndEverythingThatCouldBeTakenBack) {
     window.tick();
     window.keys("llur");
     ASSERT_EQ(window.game().StoredCount, 1);
-    click(window, 6, 4); // a walk of several steps to the far corner begins
+    window.click(6, 4); // a walk of several steps to the far corner begins
     ASSERT_TRUE(window->Session.walk.Running());
 
     GetParam().command(window);
@@ -229,8 +224,9 @@ TEST_P(AfterTheEnd, EnterOrNPlaysTheNextMazeAfterAWin) {
         << window->Note->text().toStdString();
     window.key(c.key, c.modifiers);
     EXPECT_EQ(window.game().MazeNo, c.mazeAfter) << position(window);
-    if (c.mazeAfter != c.mazeWon)
+    if (c.mazeAfter != c.mazeWon) {
         EXPECT_TRUE(window.game().PlayActive) << "the next maze is in play at once";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AfterTheEnd, ::testing::ValuesIn(NextCases),

@@ -45,8 +45,9 @@ TEST_P(KnownLevels, KeepTheirFewestStepsOrAreFoundLost) {
     const LevelSolution s = solveText(k.level);
     ASSERT_EQ(s.verdict, k.verdict) << k.level << verdictName(s.verdict);
     EXPECT_EQ(s.steps, k.steps) << s.moves;
-    if (k.verdict == Verdict::Fewest)
+    if (k.verdict == Verdict::Fewest) {
         EXPECT_EQ(replaySolution(mazeOf(k.level), s.moves).problem, "") << k.level << s.moves;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -134,6 +134,21 @@ void GameWindow::type(QWidget* edit, const std::string& text) {
     }
 }
 
+QPoint GameWindow::tileCentre(int column, int row) {
+    using namespace geometry;
+    return {BoardLeft + Tile * column + Tile / 2, BoardTop + Tile * row + Tile / 2};
+}
+
+void GameWindow::click(int column, int row, Qt::MouseButton button) {
+    QTest::mouseClick(window_->Client(), button, {}, tileCentre(column, row));
+}
+
+void GameWindow::drag(int fromColumn, int fromRow, int toColumn, int toRow) {
+    QTest::mousePress(window_->Client(), Qt::LeftButton, {}, tileCentre(fromColumn, fromRow));
+    QTest::mouseMove(window_->Client(), tileCentre(toColumn, toRow));
+    QTest::mouseRelease(window_->Client(), Qt::LeftButton, {}, tileCentre(toColumn, toRow));
+}
+
 QColor GameWindow::tileColour(int column, int row) const {
     using namespace geometry;
     return pixel(BoardLeft + Tile * column + Tile / 2, BoardTop + Tile * row + Tile / 2);

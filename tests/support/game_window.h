@@ -5,9 +5,11 @@
 
 // own
 #include "play_folder.h"
+#include "run_until.h"
 #include "ui/tkelmo.h"
 
 // Qt
+#include <QPoint>
 #include <QString>
 
 // std
@@ -92,6 +94,10 @@ public:
     void keys(const std::string& moves); // "lurd": arrow keys
     // Types text into an edit box one keystroke at a time; backspaces with '\b'.
     void type(QWidget* edit, const std::string& text);
+    // Real mouse presses on a tile of the board, drawn at the documented size.
+    void click(int column, int row, Qt::MouseButton button = Qt::LeftButton);
+    void drag(int fromColumn, int fromRow, int toColumn, int toRow);
+    static QPoint tileCentre(int column, int row);
 
     // The retained board image's colour at a tile's centre.
     QColor tileColour(int column, int row) const;
@@ -114,6 +120,13 @@ void withoutWarnings(OptionsStore& options);
 inline GameWindow startOn(const std::vector<std::string>& rows, int limit = 100) {
     return GameWindow([&](PlayFolder& folder) { folder.writeMaze(1, rows, limit); });
 }
+
+// One box in a corridor, three steps from its storage place.
+inline const std::vector<std::string> Corridor = {
+    "########", //
+    "#@ $  .#", //
+    "########", //
+};
 
 // Two boxes and two storage places: room to push a box on and off storage without solving.
 inline const std::vector<std::string> Yard = {

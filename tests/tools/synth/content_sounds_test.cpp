@@ -349,10 +349,12 @@ TEST_F(SoundFolder, StepIsWellUnderEveryPushOverItsWholeLength) {
                                    [](const Measured& m) { return m.wave->use == Use::Step; });
     ASSERT_NE(step, all.end());
     const double stepDb = rmsDb(step->samples);
-    for (const Measured& m : all)
-        if (m.wave->use == Use::Push)
+    for (const Measured& m : all) {
+        if (m.wave->use == Use::Push) {
             EXPECT_GE(rmsDb(m.samples) - stepDb, 6.0)
                 << m.wave->name << " " << rmsDb(m.samples) << " dB against the step " << stepDb;
+        }
+    }
 }
 
 // A quick run of pushes or bumps hears each sound's start only: that start must carry the sound.

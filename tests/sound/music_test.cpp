@@ -40,11 +40,7 @@ std::string soundFile(GameWindow& window, const char* name) {
 
 // Waits for the one-note tune on the music channel to run to its end.
 bool musicEnds(GameWindow& window) {
-    for (int waited = 0; waited < 5000; waited += 20) {
-        if (window->MPly4.Mode() == TMPModes::mpStopped) return true;
-        QTest::qWait(20);
-    }
-    return false;
+    return runUntil([&] { return window->MPly4.Mode() == TMPModes::mpStopped; });
 }
 
 TEST(MusicMenu, EachNamedTrackPlaysAtOnceAndLeavesTheCurrentTrack) {
