@@ -40,6 +40,11 @@ trap finish EXIT
 fail() {
     log "FAIL${screen_size:+ on $screen_size}: $*"
     [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" | tail -20
+    # What the screen held when the check failed: the window manager's life and the top windows.
+    if [ -n "${wm_pid:-}" ]; then
+        if kill -0 "$wm_pid" 2>/dev/null; then log "openbox still runs"; else log "openbox has ended"; fi
+    fi
+    xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]* .*\)$/  window: \1/p' | head -20
     exit 1
 }
 
