@@ -150,8 +150,8 @@ void GameWindow::drag(int fromColumn, int fromRow, int toColumn, int toRow) {
 }
 
 QColor GameWindow::tileColour(int column, int row) const {
-    using namespace geometry;
-    return pixel(BoardLeft + Tile * column + Tile / 2, BoardTop + Tile * row + Tile / 2);
+    const QPoint centre = tileCentre(column, row);
+    return pixel(centre.x(), centre.y());
 }
 
 QColor GameWindow::pixel(int x, int y) const {
